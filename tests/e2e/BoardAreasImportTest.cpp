@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 namespace {
@@ -30,7 +31,7 @@ TJson Points(std::initializer_list<std::pair<int, int>> mils) {
 
 TEST(BoardAreasImport, OutlineKeepoutsAndPlanesReachTheBoardDocument) {
   TTempFolder folder;
-  folder.Write("board_areas.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/board_areas.dsn"));
+  folder.Write("board_areas.dsn", TTempFolder::Read(FixturesDir() + "/designs/board_areas.dsn"));
   const TProgramResult import = RunPcbhost(folder, {"import", "board_areas.dsn"});
   ASSERT_EQ(import.ExitCode, 0) << import.Describe();
   EXPECT_TRUE(Contains(import.Out, "(0 errors, ")) << import.Out;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class CommandFlowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder.Write("board.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/constants.dsn"));
+    folder.Write("board.dsn", TTempFolder::Read(FixturesDir() + "/designs/constants.dsn"));
     const TProgramResult import = RunPcbhost(folder, {"import", "board.dsn"});
     ASSERT_EQ(import.ExitCode, 0) << import.Describe();
   }
@@ -64,7 +65,7 @@ TEST_F(CommandFlowTest, ReturnToHostWritesRoutesAndQuitsWithoutSaving) {
 
 TEST(CommandFlow, AutoroutedImportsMakeARouterDocumentAndNoReport) {
   TTempFolder folder;
-  folder.Write("board.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/constants.dsn"));
+  folder.Write("board.dsn", TTempFolder::Read(FixturesDir() + "/designs/constants.dsn"));
   const TProgramResult result = RunPcbhost(folder, {"import", "board.dsn", "--autoroute", "--rte"});
   ASSERT_EQ(result.ExitCode, 0) << result.Describe();
   EXPECT_TRUE(std::filesystem::exists(folder.Path("board.rte")));

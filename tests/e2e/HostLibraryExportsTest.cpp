@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "support/BuildPaths.h"
+
 namespace {
 
 // The library loaded for one test and unloaded afterwards.
@@ -50,7 +52,7 @@ TEST(HostLibraryExports, EntryPointsAreExportedAndInternalsAreNot) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Library) + " " + c.Name);
-    const TLoadedLibrary library(std::string(BIN_DIR) + "/" + c.Library);
+    const TLoadedLibrary library(BinDir() + "/" + c.Library);
     ASSERT_TRUE(library.Loaded()) << ::dlerror();
     EXPECT_EQ(library.Exports(c.Name), c.Exported);
   }

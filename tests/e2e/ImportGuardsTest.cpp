@@ -9,6 +9,7 @@
 
 #include "DesignGenerator.h"
 #include "common/ReportCounts.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(ImportGuards, AFileThatIsNoDesignIsRefusedAndNothingIsWritten) {
       {"binary.dsn", std::string("\x7f" "ELF\x02\x01\x00\xff\xfe", 9)},
       {"empty.dsn", ""},
       {"notes.dsn", "Shopping list: resistors, a 555 and solder.\n"},
-      {"routes.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/routes_first.dsn")},
+      {"routes.dsn", TTempFolder::Read(FixturesDir() + "/designs/routes_first.dsn")},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -111,7 +112,7 @@ TEST(ImportGuards, ABoardThatCannotBeSavedWholeLeavesTheOldDocument) {
 // --strict makes the errors fail the call, but the board is saved all the same.
 TEST(ImportGuards, StrictFailsOnReportErrorsAndStillSavesTheBoard) {
   TTempFolder folder;
-  const std::string whole = TTempFolder::Read(FIXTURES_DIR "/designs/constants.dsn");
+  const std::string whole = TTempFolder::Read(FixturesDir() + "/designs/constants.dsn");
   folder.Write("cut.dsn", whole.substr(0, whole.find("(boundary") + 6));
 
   const TProgramResult lenient = RunPcbhost(folder, {"import", "cut.dsn"});

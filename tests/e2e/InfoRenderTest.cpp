@@ -14,6 +14,7 @@
 
 #include "DesignGenerator.h"
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 #include "support/ProcessRunner.h"
 #include "support/TempFolder.h"
@@ -23,7 +24,7 @@ namespace {
 using TJson = nlohmann::json;
 
 std::string CopyFixture(const TTempFolder& folder, const std::string& name) {
-  return folder.Write(name, TTempFolder::Read(FIXTURES_DIR "/boards/" + name));
+  return folder.Write(name, TTempFolder::Read(FixturesDir() + "/boards/" + name));
 }
 
 TJson InfoJson(const TTempFolder& folder, const std::string& board) {

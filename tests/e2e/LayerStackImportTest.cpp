@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::vector<TJson> RoutingLayersRules(const TJson& document) {
 
 TEST(LayerStackImport, FourLayersReachTheBoardTheRuleAndTheExports) {
   TTempFolder folder;
-  folder.Write("four_layers.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/four_layers.dsn"));
+  folder.Write("four_layers.dsn", TTempFolder::Read(FixturesDir() + "/designs/four_layers.dsn"));
   const TProgramResult import = RunPcbhost(folder, {"import", "four_layers.dsn", "--rte", "--ses"});
   ASSERT_EQ(import.ExitCode, 0) << import.Describe();
 

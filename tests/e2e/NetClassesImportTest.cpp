@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct TClassEntry {
 // the classes.
 TEST(NetClassesImport, ClassesAndGridsReachTheBoardAndInfoListsThem) {
   TTempFolder folder;
-  folder.Write("classes.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/classes.dsn"));
+  folder.Write("classes.dsn", TTempFolder::Read(FixturesDir() + "/designs/classes.dsn"));
   const TProgramResult result = RunPcbhost(folder, {"import", "classes.dsn"});
   ASSERT_EQ(result.ExitCode, 0) << result.Describe();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string NetworkOutBlock(const std::string& text) {
 
 TEST(NetworkImport, NetsReachTheBoardAndTheRoutesAndSessionFiles) {
   TTempFolder folder;
-  folder.Write("nets.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/nets.dsn"));
+  folder.Write("nets.dsn", TTempFolder::Read(FixturesDir() + "/designs/nets.dsn"));
   const TProgramResult result = RunPcbhost(folder, {"import", "nets.dsn", "--rte", "--ses"});
   ASSERT_EQ(result.ExitCode, 0) << result.Describe();
 

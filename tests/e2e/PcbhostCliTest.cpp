@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 #include "support/ProcessRunner.h"
 #include "support/TempFolder.h"
@@ -65,7 +66,7 @@ TEST(PcbhostCli, UnknownVerbsAndTheVersionAreAnsweredAsSuch) {
   }
   const TProgramResult version = RunPcbhost(folder, {"--version"});
   EXPECT_EQ(version.ExitCode, 0) << version.Describe();
-  EXPECT_EQ(version.Out, "pcbhost " PROJECT_VERSION_TEXT "\n");
+  EXPECT_EQ(version.Out, "pcbhost " + ProjectVersionText() + "\n");
   EXPECT_EQ(version.Err, "");
 }
 
@@ -104,7 +105,7 @@ std::string ReadmeUsage(const std::string& readme, const std::string& verb) {
 // section shows the same arguments and options, values named alike.
 TEST(PcbhostCli, HelpDescribesEveryArgumentAndTheReadmeMatchesIt) {
   TTempFolder folder;
-  const std::string readme = TTempFolder::Read(SOURCE_DIR "/README.md");
+  const std::string readme = TTempFolder::Read(SourceDir() + "/README.md");
   const TProgramResult top = RunPcbhost(folder, {"--help"});
   ASSERT_EQ(top.ExitCode, 0) << top.Describe();
   EXPECT_TRUE(Contains(readme, "pcbhost --version"));
@@ -157,12 +158,12 @@ TEST(PcbhostCli, AMissingOrBrokenPluginIsOneErrorLine) {
   const std::vector<TCase> cases = {
       {folder.Path("nowhere/libspecctraif.so"), "cannot load the plug-in"},
       // A real library, but not a plug-in.
-      {BIN_DIR "/libkelvane.so", "has no ServerFactory"},
+      {BinDir() + "/libkelvane.so", "has no ServerFactory"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Plugin);
     TProgramRun run;
-    run.Arguments = {BIN_DIR "/pcbhost", "run", "DebugParseDSN"};
+    run.Arguments = {BinDir() + "/pcbhost", "run", "DebugParseDSN"};
     run.WorkingFolder = folder.Root();
     run.Environment = {{"PCBHOST_PLUGIN", c.Plugin}};
     const TProgramResult result = RunProgram(run);

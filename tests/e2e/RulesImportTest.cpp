@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 // The design's rules reach the saved board as host rules, in the order of their scopes, and
 // the board listing shows them.
 TEST(RulesImport, RulesOfTheBoardLayersAndNetsReachTheSavedBoard) {
   TTempFolder folder;
-  folder.Write("rules.dsn", TTempFolder::Read(FIXTURES_DIR "/designs/rules.dsn"));
+  folder.Write("rules.dsn", TTempFolder::Read(FixturesDir() + "/designs/rules.dsn"));
   const TProgramResult result = RunPcbhost(folder, {"import", "rules.dsn"});
   ASSERT_EQ(result.ExitCode, 0) << result.Describe();
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/ReportCounts.h"
+#include "support/BuildPaths.h"
 #include "support/Pcbhost.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(Summary, VerbsPrintOneSummaryOnStandardOutputOnly) {
   }
 
   // The counts of a board with one via and one rule, in the right number.
-  folder.Write("small.pcbdoc", TTempFolder::Read(FIXTURES_DIR "/boards/small.pcbdoc"));
+  folder.Write("small.pcbdoc", TTempFolder::Read(FixturesDir() + "/boards/small.pcbdoc"));
   const TProgramResult render = RunPcbhost(folder, {"render", "small.pcbdoc"});
   ASSERT_EQ(render.ExitCode, 0) << render.Describe();
   EXPECT_EQ(render.OutLines(),

@@ -27,6 +27,7 @@
 #include "rtl/PcbVia.h"
 #include "rtl/RuleConstraints.h"
 #include "rtl/ServerRoundTripSupport.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -547,7 +548,7 @@ TEST_F(ServerWrappers, OutlinesBeyondTheirCapacityAreRefused) {
 // Every PcbApi_ entry point that the host interface declares is exported by the library.
 TEST_F(ServerWrappers, EveryDeclaredEntryPointIsExported) {
   const std::string header =
-      TTempFolder::Read(std::string(FIXTURES_DIR) + "/../../src/host/PcbApi.h");
+      TTempFolder::Read(SourceDir() + "/src/host/PcbApi.h");
   const std::regex declaration(R"(\n\w+ (PcbApi_\w+)\()");
   std::set<std::string> names;
   for (auto it = std::sregex_iterator(header.begin(), header.end(), declaration);

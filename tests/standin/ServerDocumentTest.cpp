@@ -15,6 +15,7 @@
 #include "server/BoardDocumentFile.h"
 #include "standin/ServerTestSupport.h"
 #include "support/BoardDocumentForms.h"
+#include "support/BuildPaths.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -697,7 +698,7 @@ TJson WithoutZeros(const TJson& value, bool entry = false) {
 // Documents of this version written with every field (as earlier versions of the host did)
 // still load, and saving the board gives the same document without its zeros.
 TEST_F(ServerDocument, ADocumentWrittenWithEveryFieldLoads) {
-  const std::string full = TTempFolder::Read(FIXTURES_DIR "/boards/written_in_full.pcbdoc");
+  const std::string full = TTempFolder::Read(FixturesDir() + "/boards/written_in_full.pcbdoc");
   const PcbHandle board = LoadBoard(Folder.Write("full.pcbdoc", full));
   ASSERT_NE(board, 0u) << LastError();
   EXPECT_EQ(BoardOf(board).Index().Count(), TJson::parse(full)["objects"].size());
@@ -711,7 +712,7 @@ TEST_F(ServerDocument, ADocumentWrittenWithEveryFieldLoads) {
 // saving it gives every object back in version 2, field by field and in the same order.
 TEST_F(ServerDocument, AVersion1DocumentSavesAsVersion2WithEveryObjectAsItWas) {
   const std::string listed =
-      TTempFolder::Read(FIXTURES_DIR "/boards/blinker_version1.pcbdoc");
+      TTempFolder::Read(FixturesDir() + "/boards/blinker_version1.pcbdoc");
   const PcbHandle board = LoadBoard(Folder.Write("blinker.pcbdoc", listed));
   ASSERT_NE(board, 0u) << LastError();
   ASSERT_TRUE(SaveBoard(board)) << LastError();

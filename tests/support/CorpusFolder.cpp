@@ -1,3 +1,4 @@
+#include "support/BuildPaths.h"
 #include "support/CorpusFolder.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ std::optional<std::filesystem::path> FindCorpusFolder() {
   const bool fromEnvironment = chosen && *chosen;
   std::error_code error;
   const std::filesystem::path folder =
-      std::filesystem::absolute(fromEnvironment ? chosen : CORPUS_DIR, error).lexically_normal();
+      std::filesystem::absolute(fromEnvironment ? chosen : DefaultCorpusDir(), error).lexically_normal();
   const std::string source = fromEnvironment ? "SPECCTRAIF_CORPUS" : "the default ../shared/corpus";
   if (std::filesystem::is_directory(folder, error)) {
     std::cout << "[ corpus   ] designs from " << folder.string() << " (" << source << ")\n";

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildPaths.h"
 #include "support/ProcessRunner.h"
 #include "support/TempFolder.h"
 
 inline TProgramResult RunPcbhost(const TTempFolder& folder, std::vector<std::string> arguments,
                                  TProgramRun run = {}) {
-  run.Arguments = {BIN_DIR "/pcbhost"};
+  run.Arguments = {BinDir() + "/pcbhost"};
   run.Arguments.insert(run.Arguments.end(), arguments.begin(), arguments.end());
   run.WorkingFolder = folder.Root();
   run.Unset.push_back("PCBHOST_PLUGIN");
@@ -19,7 +20,7 @@ inline TProgramResult RunPcbhost(const TTempFolder& folder, std::vector<std::str
 // Copies a design of the fixtures into the folder (under another name when given); its path.
 inline std::string CopyDesign(const TTempFolder& folder, const std::string& name,
                               const std::string& as = "") {
-  return folder.Write(as.empty() ? name : as, TTempFolder::Read(FIXTURES_DIR "/designs/" + name));
+  return folder.Write(as.empty() ? name : as, TTempFolder::Read(FixturesDir() + "/designs/" + name));
 }
 
 inline bool Contains(const std::string& text, const std::string& part) {

@@ -15,6 +15,7 @@
 #include "rtl/TranslationState.h"
 #include "specctra_io/SpecctraParser.h"
 #include "specctra_io/SpecctraWriter.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ TEST_F(SpecctraNetTest, FindNetAnswersFromAnyObjectOfADesignAndNilInARoutesFile)
 }
 
 TEST_F(SpecctraNetTest, QuotedPinReferencesOfARealDesignKeepTheirNets) {
-  const std::string path = CORPUS_DIR "/Issue143-rpi_splitter_mod.dsn";
+  const std::string path = DefaultCorpusDir() + "/Issue143-rpi_splitter_mod.dsn";
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no design corpus";
   TSpecctraParser parser(path);
   RegisterKeywords(parser);

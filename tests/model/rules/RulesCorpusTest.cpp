@@ -3,24 +3,26 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/rules/RuleTestSupport.h"
+#include "support/CorpusFolder.h"
 #include "support/TempFolder.h"
 
 // Real designs: their rule, circuit and layer_rule blocks are read, never skipped, and a
 // structure with rule blocks yields board-wide rules.
 TEST(RulesCorpus, RuleBlocksOfRealDesignsAreRead) {
-  if (!std::filesystem::is_directory(CORPUS_DIR)) GTEST_SKIP() << "no design corpus";
+  const std::vector<std::filesystem::path> designs = CorpusDesigns();
+  if (designs.empty()) GTEST_SKIP() << "no design corpus";
   const std::set<std::string> ruleKeywords = {"RULE", "CIRCUIT", "LAYER_RULE", "CLEARANCE",
                                               "CLEAR", "WIDTH"};
   int designsWithRules = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(CORPUS_DIR)) {
-    if (entry.path().extension() != ".dsn") continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    TSpecctraParser check(entry.path().string());
+  for (const std::filesystem::path& design : designs) {
+    SCOPED_TRACE(design.filename().string());
+    TSpecctraParser check(design.string());
     RegisterKeywords(check);
     if (!check.IsPcbFile()) continue;  // the corpus also holds a file that is no design
-    const std::string content = TTempFolder::Read(entry.path().string());
+    const std::string content = TTempFolder::Read(design.string());
     TRuleText text(content);
     EXPECT_TRUE(text.LoadDesign());
     for (const std::string& line : text.Lines()) {

@@ -1,0 +1,58 @@
+# Script mode: lists the tests of the GoogleTest program PROGRAM and writes to OUTPUT one CTest
+# test per suite, run in WORKING_DIRECTORY. A suite of more than CHUNK tests (a parameterized
+# suite over many files) is split into parts of CHUNK tests, so that its parts run side by side.
+set(CHUNK 12)
+execute_process(COMMAND ${PROGRAM} --gtest_list_tests
+                OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 120)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} could not list its tests (${result})")
+endif()
+# Lines are "Suite." and "  Test", either followed by a comment ("  # GetParam() = ...").
+string(REGEX REPLACE "  #[^\n]*" "" listing "${listing}")
+string(REPLACE ";" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+
+set(content "")
+function(add_part name filter)
+  string(APPEND content
+         "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
+         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY "
+         "[==[${WORKING_DIRECTORY}]==] TIMEOUT 1200)\n")
+  set(content "${content}" PARENT_SCOPE)
+endfunction()
+function(add_suite suite tests)
+  list(LENGTH tests count)
+  if(count LESS_EQUAL CHUNK)
+    add_part("${suite}.*" "${suite}.*")
+  else()
+    math(EXPR parts "(${count} + ${CHUNK} - 1) / ${CHUNK}")
+    math(EXPR last "${parts} - 1")
+    foreach(part RANGE ${last})
+      math(EXPR first "${part} * ${CHUNK}")
+      list(SUBLIST tests ${first} ${CHUNK} chosen)
+      list(TRANSFORM chosen PREPEND "${suite}.")
+      list(JOIN chosen ":" filter)
+      math(EXPR number "${part} + 1")
+      add_part("${suite}.* (${number}/${parts})" "${filter}")
+    endforeach()
+  endif()
+  set(content "${content}" PARENT_SCOPE)
+endfunction()
+
+set(suite "")
+set(tests "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  ([^ ]+)")
+    list(APPEND tests "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^([^ ]+)\\.$")
+    if(suite)
+      add_suite("${suite}" "${tests}")
+    endif()
+    set(suite "${CMAKE_MATCH_1}")
+    set(tests "")
+  endif()
+endforeach()
+if(suite)
+  add_suite("${suite}" "${tests}")
+endif()
+file(WRITE ${OUTPUT} "${content}")
