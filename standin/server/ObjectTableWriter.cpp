@@ -22,7 +22,7 @@ TObjectTableWriter::TObjectTableWriter(const TObjectReferences& references,
   FFormatting.ChunkRows = std::max<std::size_t>(FFormatting.ChunkRows, 1);
   FFormatters.reserve(FFormatting.Threads);
   for (std::size_t thread = 0; thread < FFormatting.Threads; ++thread)
-    FFormatters.emplace_back(references);
+    FFormatters.push_back({TTableRowFormatter(references)});
 }
 
 std::size_t TObjectTableWriter::ChunkCount(TObjects objects) const {
@@ -35,17 +35,17 @@ TTableRowFormatter::TObjects TObjectTableWriter::Chunk(TObjects objects, std::si
 }
 
 TTableColumns TObjectTableWriter::Survey(TObjects objects) {
-  std::vector<TTableColumns> surveys(ChunkCount(objects));
+  std::vector<TCacheLineAligned<TTableColumns>> surveys(ChunkCount(objects));
   RunInParallel(surveys.size(), FFormatting.Threads, [&](std::size_t chunk, std::size_t worker) {
-    FFormatters[worker].Survey(Chunk(objects, chunk), surveys[chunk]);
+    FFormatters[worker].Value.Survey(Chunk(objects, chunk), surveys[chunk].Value);
   });
   TTableColumns columns;
   for (std::size_t chunk = 0; chunk < surveys.size(); ++chunk) {
     if (chunk == 0)
-      columns = std::move(surveys[0]);
-    else if (!columns.Merge(surveys[chunk]))
-      FFormatters[0].Survey(Chunk(objects, chunk), columns);
-    surveys[chunk] = {};
+      columns = std::move(surveys[0].Value);
+    else if (!columns.Merge(surveys[chunk].Value))
+      FFormatters[0].Value.Survey(Chunk(objects, chunk), columns);
+    surveys[chunk].Value = {};
   }
   columns.Decide(objects.size());
   return columns;
@@ -93,7 +93,7 @@ void TObjectTableWriter::WriteHead(TJsonWriter& json, uint8_t kind, TObjects obj
 bool TObjectTableWriter::WriteRows(TJsonWriter& json, TObjects objects,
                                    const TTableColumns& columns) {
   // Each thread finds the fields' columns in a copy of its own.
-  std::vector<TTableColumns> own(FFormatting.Threads, columns);
+  std::vector<TCacheLineAligned<TTableColumns>> own(FFormatting.Threads, {columns});
   const std::size_t chunks = ChunkCount(objects);
   const std::size_t perTurn = FFormatting.Threads * kChunksPerThread;
   // Two sets of chunk texts: while the rows of one turn are formatted, one thread takes those
@@ -104,7 +104,7 @@ bool TObjectTableWriter::WriteRows(TJsonWriter& json, TObjects objects,
     for (std::size_t chunk = 0; chunk < count && drained; ++chunk) {
       drained = json.BufferSize() == 0 || FDrain(json.Buffer());
       json.Drained();
-      drained = drained && FDrain(json.EntriesBeside(FChunkTexts[set * perTurn + chunk]));
+      drained = drained && FDrain(json.EntriesBeside(FChunkTexts[set * perTurn + chunk].Value));
     }
   };
   std::size_t waiting = 0, waitingSet = 0;
@@ -113,9 +113,9 @@ bool TObjectTableWriter::WriteRows(TJsonWriter& json, TObjects objects,
     const std::size_t set = turn % 2;
     RunInParallel(count + 1, FFormatting.Threads, [&](std::size_t item, std::size_t worker) {
       if (item == 0) return drainTurn(waitingSet, waiting);
-      std::string& text = FChunkTexts[set * perTurn + item - 1];
+      std::string& text = FChunkTexts[set * perTurn + item - 1].Value;
       text.clear();
-      FFormatters[worker].Write(Chunk(objects, first + item - 1), own[worker], text);
+      FFormatters[worker].Value.Write(Chunk(objects, first + item - 1), own[worker].Value, text);
     });
     waiting = count;
     waitingSet = set;

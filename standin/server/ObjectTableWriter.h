@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/CacheLineAligned.h"
 #include "common/JsonWriter.h"
 #include "server/BoardObject.h"
 #include "server/ObjectReferences.h"
@@ -51,8 +52,9 @@ private:
 
   std::function<bool(std::string_view)> FDrain;
   TTableFormatting FFormatting;
-  std::vector<TTableRowFormatter> FFormatters;  // one a thread
-  std::vector<std::string> FChunkTexts;         // the rows of the chunks being written
+  // What the threads write, each on lines of its own.
+  std::vector<TCacheLineAligned<TTableRowFormatter>> FFormatters;  // one a thread
+  std::vector<TCacheLineAligned<std::string>> FChunkTexts;  // the rows of the chunks being written
 };
 
 }  // namespace standin
