@@ -6,11 +6,12 @@
 
 namespace {
 
+// The flag is rounded into a variable of its own, not into the result: a byte stored into the
+// result and the result then read whole stalls the load until the store is done.
 TBoardLength FromHostUnits(double hostUnits, bool unknownUnit) {
-  TBoardLength result;
-  result.UnknownUnit = unknownUnit;
-  result.Value = RoundToHostUnits(hostUnits, &result.Saturated);
-  return result;
+  bool saturated = false;
+  const int32_t value = RoundToHostUnits(hostUnits, &saturated);
+  return {value, unknownUnit, saturated};
 }
 
 TBoardLength Offset(TBoardLength length, int32_t offset) {
