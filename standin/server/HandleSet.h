@@ -22,6 +22,13 @@ public:
   bool Contains(PcbHandle handle) const;
   // The smallest handle above the given one; nil when there is none.
   PcbHandle After(PcbHandle handle) const;
+  // Asks for the memory an append reads, ahead of it, for sets filled together: step 0 the
+  // last block's place in the block list, step 1 that block's end (once step 0's has come).
+  void PrefetchAppend(int step) const {
+    if (FBlocks.empty()) return;
+    if (step == 0) return __builtin_prefetch(&FBlocks.back());
+    __builtin_prefetch(FBlocks.back().data() + FBlocks.back().size());
+  }
 
   // The highest handle; the set must not be empty.
   PcbHandle Last() const { return FLast; }

@@ -1,5 +1,7 @@
 #include "server/NetIndex.h"
 
+#include <span>
+
 namespace standin {
 
 const TNetIndex::TNetSets* TNetIndex::SetsOf(PcbHandle net) const {
@@ -7,12 +9,16 @@ const TNetIndex::TNetSets* TNetIndex::SetsOf(PcbHandle net) const {
   return page < FPages.size() && FPages[page] ? &(*FPages[page])[net & kSlotMask] : nullptr;
 }
 
-THandleSet& TNetIndex::SetToFill(PcbHandle net, uint8_t kind) {
-  if (net == FLastNet && kind == FLastKind && FLastSet) return *FLastSet;
+TNetIndex::TNetSets& TNetIndex::SetsToFill(PcbHandle net) {
   const std::size_t page = net >> kPageBits;
   if (page >= FPages.size()) FPages.resize(page + 1);
   if (!FPages[page]) FPages[page] = std::make_unique<TPage>();
-  TNetSets& sets = (*FPages[page])[net & kSlotMask];
+  return (*FPages[page])[net & kSlotMask];
+}
+
+THandleSet& TNetIndex::SetToFill(PcbHandle net, uint8_t kind) {
+  if (net == FLastNet && kind == FLastKind && FLastSet) return *FLastSet;
+  TNetSets& sets = SetsToFill(net);
   THandleSet* found = nullptr;
   for (TKindSet& set : sets)
     if (set.Kind == kind) found = &set.Handles;
@@ -27,10 +33,27 @@ THandleSet& TNetIndex::SetToFill(PcbHandle net, uint8_t kind) {
 }
 
 void TNetIndex::Insert(PcbHandle net, uint8_t kind, PcbHandle handle) {
-  SetToFill(net, kind).Insert(handle);
+  // The set filled last is at hand: the primitives of a wire come one after another.
+  if (FBatchCount == 0 && net == FLastNet && kind == FLastKind && FLastSet)
+    return static_cast<void>(FLastSet->Insert(handle));
+  FBatch[FBatchCount++] = {net, handle, kind};
+  if (FBatchCount == kBatchSize) FileBatch();
+}
+
+// Each step reads what the one before brought in and asks for what the next reads: the net's
+// entry, its kinds' sets, the set's last block, that block's end.
+void TNetIndex::FileBatch() {
+  const std::span<const TFiling> batch(FBatch.data(), FBatchCount);
+  for (const TFiling& filing : batch) __builtin_prefetch(&SetsToFill(filing.Net));
+  for (const TFiling& filing : batch) __builtin_prefetch(SetsToFill(filing.Net).data());
+  for (const TFiling& filing : batch) SetToFill(filing.Net, filing.Kind).PrefetchAppend(0);
+  for (const TFiling& filing : batch) SetToFill(filing.Net, filing.Kind).PrefetchAppend(1);
+  for (const TFiling& filing : batch) SetToFill(filing.Net, filing.Kind).Insert(filing.Handle);
+  FBatchCount = 0;
 }
 
 void TNetIndex::Erase(PcbHandle net, uint8_t kind, PcbHandle handle) {
+  if (FBatchCount > 0) FileBatch();
   const std::size_t page = net >> kPageBits;
   if (page >= FPages.size() || !FPages[page]) return;
   for (TKindSet& set : (*FPages[page])[net & kSlotMask])
@@ -38,6 +61,8 @@ void TNetIndex::Erase(PcbHandle net, uint8_t kind, PcbHandle handle) {
 }
 
 const THandleSet* TNetIndex::Find(PcbHandle net, uint8_t kind) const {
+  // Filing what is held back changes no answer, only where the index keeps it.
+  if (FBatchCount > 0) const_cast<TNetIndex*>(this)->FileBatch();
   if (const TNetSets* sets = SetsOf(net))
     for (const TKindSet& set : *sets)
       if (set.Kind == kind) return &set.Handles;

@@ -1,5 +1,6 @@
 // The board's sets by net and kind against ordered sets kept beside them, through inserts that
-// switch nets and kinds, nets that gain a kind between two inserts of another, and removals.
+// switch nets and kinds, nets that gain a kind between two inserts of another, and removals,
+// queried along the way as well as at the end.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -52,6 +53,8 @@ TEST(NetIndex, KeepsEachNetsKindsApartThroughSwitchesAndRemovals) {
       index.Erase(key.first, key.second, handle);
       expected[key].erase(handle);
     }
+    // Queries between filings see every object filed so far.
+    if (step % 997 == 0) ExpectSame(index, expected);
   }
   ExpectSame(index, expected);
   EXPECT_EQ(index.Find(5, kPcbObjectTrack), nullptr) << "a net with nothing filed";
