@@ -44,6 +44,15 @@ public:
     return at == kNone ? nullptr : &FSlots[at].Stored;
   }
 
+  // Asks for the memory a lookup of the name reads, ahead of it, for names looked up soon:
+  // step 0 the name's first slot, step 1 the name filed there (once step 0's has come).
+  void Prefetch(std::string_view name, int step) const {
+    if (FCount == 0) return;
+    const TSlot& slot = FSlots[SlotOf(Hash(name))];
+    if (step == 0) return __builtin_prefetch(&slot);
+    if (Live(slot)) __builtin_prefetch(FNames.data() + slot.NameOffset);
+  }
+
   // Removes the name's entry when its value is the one given; answers whether it did.
   bool EraseIfValue(std::string_view name, const Value& value) {
     const std::size_t at = IndexOf(name);

@@ -14,6 +14,7 @@
 #include "model/library/SpecctraPad.h"
 #include "model/library/SpecctraPadstack.h"
 #include "model/library/SpecctraViaInstance.h"
+#include "model/network/PinNets.h"
 #include "model/structure/SpecctraKeepout.h"
 #include "rtl/PcbComponent.h"
 #include "rtl/PcbObjectCalls.h"
@@ -184,10 +185,20 @@ bool TSpecctraCompImage::ExportToPcb() {
 }
 
 void TSpecctraCompImage::ExportContents() {
+  PrefetchPinNets();
   ExportAllToPcb(&FPins);
   if (FConductors) ExportAllToPcb(FConductors.get());
   if (FVias) ExportAllToPcb(FVias.get());
   if (FKeepouts) ExportAllToPcb(FKeepouts.get());
+}
+
+void TSpecctraCompImage::PrefetchPinNets() {
+  if (!FCurrentInstance) return;
+  std::vector<std::string> pins;
+  pins.reserve(static_cast<std::size_t>(FPins.Count()));
+  for (int32_t i = 0; i < FPins.Count(); ++i)
+    pins.push_back(static_cast<TSpecctraCompPin*>(FPins.ObjectAt(i))->FullName());
+  ::PrefetchPinNets(pins);
 }
 
 void TSpecctraCompImage::RestoreBoardOffset() {

@@ -65,6 +65,8 @@ private:
   bool LoadInto(std::unique_ptr<TSpecctraList>& list);
   // Pins, conductors, vias and keepouts into the host component.
   void ExportContents();
+  // The pins' nets of the current instance, brought toward the cache before its pins look them up.
+  void PrefetchPinNets();
   // The board offset of the design's structure section, rounded.
   void RestoreBoardOffset();
 

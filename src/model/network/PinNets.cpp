@@ -8,6 +8,12 @@ TSpecctraNet* PinNetOf(std::string_view pin) {
   return net ? static_cast<TSpecctraNet*>(*net) : nullptr;
 }
 
+void PrefetchPinNets(std::span<const std::string> pins) {
+  const auto& pinNets = TranslationState().PinNets;
+  for (const std::string& pin : pins) pinNets.Prefetch(pin, 0);
+  for (const std::string& pin : pins) pinNets.Prefetch(pin, 1);
+}
+
 int PinRole(const TSpecctraNet& net, std::string_view pin) {
   if (net.ListHolds(TNetPinList::Source, pin)) return 2;
   if (net.ListHolds(TNetPinList::Load, pin)) return 0;

@@ -2,6 +2,8 @@
 // wiring translations look pins up to connect them.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 class TSpecctraNet;
@@ -9,6 +11,9 @@ class TSpecctraObject;
 
 // The net of the pin, or nil when no net of the run lists it.
 TSpecctraNet* PinNetOf(std::string_view pin);
+// Brings the entries of pins about to be looked up toward the cache, all at once: looked up
+// one by one, each would wait on memory twice.
+void PrefetchPinNets(std::span<const std::string> pins);
 // The pin's role in the net: 2 when the source list holds it, else 0 for the load list, 1 for
 // the terminator list, 0 otherwise.
 int PinRole(const TSpecctraNet& net, std::string_view pin);
