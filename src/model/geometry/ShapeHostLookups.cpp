@@ -1,6 +1,7 @@
 #include "model/geometry/ShapeHostLookups.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "model/network/SpecctraNet.h"
 #include "model/structure/SpecctraLayer.h"
@@ -18,9 +19,10 @@ void ReportUnmappedUse(const TSpecctraObject& reporter, TSpecctraObject& layer,
                            std::string(kind) + " are not created.");
 }
 
+// Asked for every wire and via: the net class is final, so comparing the type is the whole
+// test, without the search a dynamic cast makes through the class tree.
 PcbHandle HostNetOfNet(TSpecctraObject& net) {
-  auto* found = dynamic_cast<TSpecctraNet*>(&net);
-  return found ? found->GetHostNet() : 0;
+  return typeid(net) == typeid(TSpecctraNet) ? static_cast<TSpecctraNet&>(net).GetHostNet() : 0;
 }
 
 PcbHandle ExistingHostNet(TSpecctraObject& net) {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "common/AsciiText.h"
 #include "model/base/SpecctraList.h"
@@ -78,5 +78,7 @@ private:
   std::unique_ptr<TSpecctraList> FKeepouts;
   TSpecctraComponentInstance* FCurrentInstance = nullptr;
   // Padstack descriptions by name; nullopt for a name the library lacks.
-  std::map<std::string, std::optional<TPinPadstack>, TLessIgnoringCase> FPadstacks;
+  std::unordered_map<std::string, std::optional<TPinPadstack>, THashIgnoringCase,
+                     TEqualIgnoringCase>
+      FPadstacks;
 };

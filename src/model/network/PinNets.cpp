@@ -25,6 +25,11 @@ bool ClaimPinForNet(std::string_view pin, TSpecctraNet& net) {
   return TranslationState().PinNets.TryEmplace(pin, &net);
 }
 
+void ClaimPinsForNet(std::span<const std::string> pins, TSpecctraNet& net) {
+  PrefetchPinNets(pins);
+  for (const std::string& pin : pins) ClaimPinForNet(pin, net);
+}
+
 void ReleasePinOfNet(std::string_view pin, const TSpecctraNet& net) {
   TranslationState().PinNets.EraseIfValue(pin, const_cast<TSpecctraNet*>(&net));
 }

@@ -20,6 +20,8 @@ int PinRole(const TSpecctraNet& net, std::string_view pin);
 
 // Files the pin under the net unless another net has it; answers whether the net got it.
 bool ClaimPinForNet(std::string_view pin, TSpecctraNet& net);
+// Claims each pin in turn, their entries fetched first.
+void ClaimPinsForNet(std::span<const std::string> pins, TSpecctraNet& net);
 // Removes the pin's entry when it belongs to the net.
 void ReleasePinOfNet(std::string_view pin, const TSpecctraNet& net);
 // Removes the entries of every net the network owns, in one pass: a network going away

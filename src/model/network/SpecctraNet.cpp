@@ -1,6 +1,8 @@
 #include "model/network/SpecctraNet.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/network/FixNetRule.h"
 #include "model/network/PinNets.h"
@@ -81,8 +83,11 @@ bool TSpecctraNet::LoadName() {
   return false;
 }
 
+// The pins are claimed once the statement is read, all together: nothing looks at the claims
+// in between, and claimed together their entries are fetched at once.
 void TSpecctraNet::LoadPins(TPinReferenceList& pins, bool claim) {
   TSpecctraParser& parser = *Parser();
+  std::vector<std::string> read;
   while (!StopRequested()) {
     const int32_t id = parser.NextPinReference();
     if (id == tkCloseParen) break;
@@ -94,8 +99,9 @@ void TSpecctraNet::LoadPins(TPinReferenceList& pins, bool claim) {
     const std::string& pin = parser.TokenText();
     if (pin.empty()) continue;
     pins.Add(pin);
-    if (claim) ClaimPinForNet(pin, *this);
+    if (claim) read.push_back(pin);
   }
+  ClaimPinsForNet(read, *this);
   pins.Settle();
   DecreaseDepth();
 }

@@ -19,7 +19,7 @@ enum TSpecctraNetSupply : uint8_t { eSupply_None = 0, eSupply_Power = 1, eSupply
 // The pin lists that give pins a role in the net.
 enum class TNetPinList : uint8_t { Expose, NoExpose, Source, Load, Terminator };
 
-class TSpecctraNet : public TSpecctraAbstractNetGroupObject {
+class TSpecctraNet final : public TSpecctraAbstractNetGroupObject {
 public:
   explicit TSpecctraNet(TSpecctraObject* owner);
   // Gives up the pins that the net claimed in the run's pin map.
