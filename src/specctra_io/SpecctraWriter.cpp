@@ -1,5 +1,6 @@
 #include "specctra_io/SpecctraWriter.h"
 
+#include "common/BackgroundFileWriter.h"
 #include "common/SafeFile.h"
 #include "report/LockedFiles.h"
 
@@ -12,7 +13,7 @@ constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 
 TSpecctraWriter::TSpecctraWriter(std::string fileName) : FFileName(std::move(fileName)) {}
 
-// An unsaved file's temporary file goes with the writer.
+// An unsaved file's temporary file goes with the writer, once its chunk writer has stopped.
 TSpecctraWriter::~TSpecctraWriter() = default;
 
 void TSpecctraWriter::Write(std::string_view text, bool indented) {
@@ -39,15 +40,16 @@ void TSpecctraWriter::HandOverChunk() {
   if (!FFile) {
     FFile = std::make_unique<TReplacingFile>(FFileName);
     FFile->Open();
+    FChunkWriter = std::make_unique<TBackgroundFileWriter>(*FFile);
   }
-  FFile->Write(FBuffer);
   FHandedOver += FBuffer.size();
-  FBuffer.clear();
+  FChunkWriter->Write(FBuffer);
 }
 
 bool TSpecctraWriter::Save() {
   // A text that never outgrew a chunk is written in one piece and stays in the buffer.
   if (!FFile) return GuardedSaveBuffer(FBuffer, FFileName);
+  FChunkWriter.reset();  // every chunk handed over is in the file
   const std::unique_ptr<TReplacingFile> file = std::move(FFile);
   return GuardedReplace(FFileName, [&](std::string& error) {
     file->Write(FBuffer);

@@ -1,6 +1,7 @@
 // Writes the text of one Specctra output file, with the indentation of nested blocks. The
-// text is handed in large chunks to a temporary file beside the target as it grows, so a large
-// file never sits whole in memory; Save then puts the finished file in place. The target is
+// text is handed in large chunks to a temporary file beside the target as it grows (written on
+// a thread of their own while the next chunk is made), so a large file never sits whole in
+// memory; Save then puts the finished file in place. The target is
 // replaced whole or not at all: a writer freed or a process ended before Save leaves it as it
 // was.
 #pragma once
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class TBackgroundFileWriter;
 class TReplacingFile;
 
 class TSpecctraWriter {
@@ -47,5 +49,7 @@ private:
   const int32_t FIndentStep = 2;
   std::string FFileName;
   std::unique_ptr<TReplacingFile> FFile;
+  // Declared after the file, so it stops before the file goes.
+  std::unique_ptr<TBackgroundFileWriter> FChunkWriter;
   uint64_t FHandedOver = 0;
 };

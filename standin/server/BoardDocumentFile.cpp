@@ -77,14 +77,18 @@ public:
 
 private:
   // Room for the rows the table has yet to give, taken a million at a time or the size of
-  // the list, whichever is more: a count that no rows back up claims little memory, and a
-  // list of honest counts is moved rarely and ends the size of the objects.
+  // the list, whichever is more: a count that no rows back up claims little memory. A list
+  // that must move gets a quarter more room than that (and at least half its room again), so
+  // that the small tables after a large one do not each move it whole into new memory, whose
+  // first touch is slow on some machines; room never filled is address space only.
   void MakeRoom() {
     constexpr std::size_t kStep = std::size_t{1} << 20;
     const std::size_t step = std::min(std::max<std::size_t>(FRowsLeft, 1),
                                       std::max(FObjects.size(), kStep));
     const std::size_t needed = FObjects.size() + step;
-    if (needed > FObjects.capacity()) FObjects.reserve(needed);
+    if (needed > FObjects.capacity())
+      FObjects.reserve(
+          std::max(needed + needed / 4, FObjects.capacity() + FObjects.capacity() / 2));
   }
 
   [[noreturn]] static void Fail(std::size_t table, const std::string& problem) {

@@ -53,8 +53,8 @@ std::string TLoadedObject::Where() const {
 
 TLoadedObject ReadObjectEntry(TJsonValue entry, std::size_t index, std::size_t table) {
   TLoadedObject loaded;
-  loaded.Index = index;
-  loaded.Table = table;
+  loaded.Index = static_cast<uint32_t>(index);
+  loaded.Table = static_cast<uint32_t>(table);
   if (!entry.IsObject()) throw EBoardDocument(loaded.Where() + ": is not an object");
   // The entry's place is only spelled out for an error: most entries never need it.
   TFieldReader head(entry, [&loaded] { return loaded.Where(); });

@@ -8,6 +8,7 @@
 // "handle", "kind" and "kindName" belong to the table and the rest are its columns.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,14 +24,15 @@ void WriteObjectFields(TFieldWriter& writer, const TObjectReferences& references
                        const TBoardObject& object);
 
 // An object read from an entry, with its handle and container in the document's numbering.
+// 24 bytes: a document holds millions. Places fit 32 bits, as handles do.
 struct TLoadedObject {
+  static constexpr uint32_t kNotInATable = UINT32_MAX;
+
   PcbHandle Handle = 0;
   PcbHandle Container = 0;
-  std::size_t Index = 0;              // in the document's list, or in its table's rows
-  std::size_t Table = kNotInATable;   // the table, in a version 2 document
+  uint32_t Index = 0;              // in the document's list, or in its table's rows
+  uint32_t Table = kNotInATable;   // the table, in a version 2 document
   std::unique_ptr<TBoardObject> Object;
-
-  static constexpr std::size_t kNotInATable = static_cast<std::size_t>(-1);
 
   // "objects[3] (track)" or "tables[1].rows[3] (track)", for error texts.
   std::string Where() const;

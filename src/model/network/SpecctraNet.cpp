@@ -87,7 +87,7 @@ bool TSpecctraNet::LoadName() {
 // in between, and claimed together their entries are fetched at once.
 void TSpecctraNet::LoadPins(TPinReferenceList& pins, bool claim) {
   TSpecctraParser& parser = *Parser();
-  std::vector<std::string> read;
+  std::vector<std::string> toClaim;
   while (!StopRequested()) {
     const int32_t id = parser.NextPinReference();
     if (id == tkCloseParen) break;
@@ -99,9 +99,9 @@ void TSpecctraNet::LoadPins(TPinReferenceList& pins, bool claim) {
     const std::string& pin = parser.TokenText();
     if (pin.empty()) continue;
     pins.Add(pin);
-    if (claim) read.push_back(pin);
+    if (claim) toClaim.push_back(pin);
   }
-  ClaimPinsForNet(read, *this);
+  ClaimPinsForNet(toClaim, *this);
   pins.Settle();
   DecreaseDepth();
 }
