@@ -10,21 +10,6 @@ constexpr uint64_t kLastHandle = std::numeric_limits<uint32_t>::max();
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// A cell that stands for a field left out.
-bool IsLeftOut(TJsonValue value) {
-  switch (value.Type()) {
-    case TJsonType::Null: return true;
-    case TJsonType::Boolean: return !value.Boolean();
-    case TJsonType::Signed: return value.Signed() == 0;
-    case TJsonType::Unsigned: return value.Unsigned() == 0;
-    case TJsonType::Real: return value.Real() == 0;
-    case TJsonType::Text: return value.Text().empty();
-    case TJsonType::List:
-    case TJsonType::Object: return value.Size() == 0;
-  }
-  return false;
-}
-
 uint64_t WholeNumber(TJsonValue value, const char* what) {
   if (!value.IsUnsigned()) throw ERecordTable(std::string(what) + " is not a whole number");
   return value.Unsigned();
@@ -146,6 +131,11 @@ uint64_t TRecordTable::NextHandle() {
 }
 
 TJsonValue TRecordTable::Record(TJsonValue row, TJsonTree& record) {
+  TakeRow(row);
+  return RecordOfRow(record);
+}
+
+void TRecordTable::TakeRow(TJsonValue row) {
   Prepare();
   // The row's name is made only for an error: rows are many.
   const auto where = [&] { return "row " + std::to_string(FRows); };
@@ -159,19 +149,22 @@ TJsonValue TRecordTable::Record(TJsonValue row, TJsonTree& record) {
   FCells.clear();
   for (const TJsonValue cell : row) FCells.push_back(cell);
   ++FRows;
+  FRowHandle = NextHandle();
+}
 
+TJsonValue TRecordTable::RecordOfRow(TJsonTree& record) const {
   record.Clear();
   record.StartObject();
   record.Key("handle");
-  record.Unsigned(NextHandle());
+  record.Unsigned(FRowHandle);
   for (const auto& [key, value] : FHead) {
     record.Key(key);
     record.Copy(value);
   }
   const std::string* group = nullptr;  // the group object open in the record
   for (const TField& field : FFields) {
-    const TJsonValue value = field.Same ? field.Value : FCells[field.Cell];
-    if (IsLeftOut(value)) continue;
+    const TJsonValue value = ValueOf(field);
+    if (!value.Exists()) continue;
     if (group && *group != field.Group) {
       record.EndContainer();
       group = nullptr;

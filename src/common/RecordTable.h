@@ -29,6 +29,21 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A cell (or shared value) at its zero value, which stands for a field left out.
+inline bool IsLeftOutCell(TJsonValue value) {
+  switch (value.Type()) {
+    case TJsonType::Null: return true;
+    case TJsonType::Boolean: return !value.Boolean();
+    case TJsonType::Signed: return value.Signed() == 0;
+    case TJsonType::Unsigned: return value.Unsigned() == 0;
+    case TJsonType::Real: return value.Real() == 0;
+    case TJsonType::Text: return value.Text().empty();
+    case TJsonType::List:
+    case TJsonType::Object: return value.Size() == 0;
+  }
+  return false;
+}
+
 class TRecordTable {
 public:
   // Forgets the table read before.
@@ -36,15 +51,18 @@ public:
   // Takes a member of the table as it is read (all but its rows). Raises ERecordTable when a
   // member the rows rely on is not of its form.
   void Member(std::string_view key, TJsonValue value);
-  // Builds the record of the next row into `record`. Raises ERecordTable when the row does
-  // not fit the columns, or rows come before the members that describe them or past the count.
+  // Builds the record of the next row into `record`: TakeRow, then RecordOfRow.
   TJsonValue Record(TJsonValue row, TJsonTree& record);
+  // Takes the next row: its cells and its handle. Raises ERecordTable when the row does not
+  // fit the columns, or rows come before the members that describe them or past the count.
+  void TakeRow(TJsonValue row);
+  // Builds the record of the row taken into `record`.
+  TJsonValue RecordOfRow(TJsonTree& record) const;
   // At the end of the table: raises ERecordTable when it held fewer rows than its count.
   void Finish();
 
   std::size_t Count() const { return FCount; }
 
-private:
   // One field of a record, in the order records hold them.
   struct TField {
     std::string Group;  // empty for a field of the record itself
@@ -53,6 +71,17 @@ private:
     bool Same = false;
     TJsonValue Value;  // of a field given by "same"
   };
+  // What a record is made of, once a row is taken: its handle, the table's plain members, and
+  // its fields, whose values ValueOf gives (no value for a field the record leaves out).
+  uint64_t RowHandle() const { return FRowHandle; }
+  const std::vector<std::pair<std::string, TJsonValue>>& Head() const { return FHead; }
+  const std::vector<TField>& Fields() const { return FFields; }
+  TJsonValue ValueOf(const TField& field) const {
+    const TJsonValue value = field.Same ? field.Value : FCells[field.Cell];
+    return IsLeftOutCell(value) ? TJsonValue() : value;
+  }
+
+private:
 
   void ReadHandles(TJsonValue handles);
   void ReadColumns(TJsonValue columns);
@@ -69,6 +98,7 @@ private:
   std::size_t FRows = 0;
   std::size_t FRun = 0;
   uint64_t FInRun = 0;
+  uint64_t FRowHandle = 0;
   std::vector<TField> FFields;
   std::vector<TJsonValue> FCells;
 };

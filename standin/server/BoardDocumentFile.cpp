@@ -8,6 +8,7 @@
 #include "common/JsonRecordReader.h"
 #include "common/JsonWriter.h"
 #include "common/RecordTable.h"
+#include "common/RowFieldFinder.h"
 #include "common/SafeFile.h"
 #include "common/StableSortRuns.h"
 #include "server/Board.h"
@@ -62,11 +63,15 @@ public:
     FRowsLeft = FTable.Count();
     MakeRoom();
   }
+  // Each row is read as the record it stands for, from its cells.
   void Row(TJsonValue row, std::size_t table, std::size_t index) {
-    TJsonValue record;
-    Guard(table, [&] { record = FTable.Record(row, FRecord); });
+    Guard(table, [&] { FTable.TakeRow(row); });
+    if (index == 0)
+      FRow.StartTable(FTable);
+    else
+      FRow.StartRow();
     if (FObjects.size() == FObjects.capacity()) MakeRoom();
-    FObjects.push_back(ReadObjectEntry(record, index, table));
+    FObjects.push_back(ReadObjectRow(FRow, index, table));
     if (FRowsLeft > 0) --FRowsLeft;
   }
   void End(TJsonValue table, std::size_t index) {
@@ -106,7 +111,7 @@ private:
   std::vector<TLoadedObject>& FObjects;
   std::size_t FRowsLeft = 0;  // of the table being read, by its count
   TRecordTable FTable;
-  TJsonTree FRecord;
+  TRowFieldFinder FRow;
 };
 
 // The objects are read one by one as the parser completes them and are not kept as JSON.

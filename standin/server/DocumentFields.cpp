@@ -80,7 +80,27 @@ void TFieldReader::operator()(const char* name, std::vector<std::string>& texts)
   for (const TJsonValue entry : list) texts.push_back(TextOf(entry, name, kShortStringMax));
 }
 
-TJsonValue TFieldReader::Value(const char* name) const { return FObject.Find(name, &FCursor); }
+TFieldReader::TFieldReader(TRowFieldFinder& row, std::function<std::string()> where)
+    : FRow(&row), FWhereOf(std::move(where)) {}
+
+TFieldReader::TFieldReader(TRowFieldFinder& row, uint32_t group, const TFieldReader& parent,
+                           const char* field)
+    : FRow(&row), FRowGroup(group), FParent(&parent), FField(field) {}
+
+TJsonValue TFieldReader::Value(const char* name) const {
+  TJsonValue value;
+  if (FRow) {
+    if (FRow->Find(FRowGroup, name, value)) return value;
+    ReadRecord();
+  }
+  return FObject.Find(name, &FCursor);
+}
+
+void TFieldReader::ReadRecord() const {
+  // Only the record's own reader asks what a row cannot answer: a group's fields always can.
+  FObject = FRow->Record();
+  FRow = nullptr;
+}
 
 TJsonValue TFieldReader::Field(const char* name) const {
   const TJsonValue value = Value(name);

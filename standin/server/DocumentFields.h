@@ -25,6 +25,7 @@
 #include "common/DocumentText.h"
 #include "common/JsonTree.h"
 #include "common/JsonWriter.h"
+#include "common/RowFieldFinder.h"
 #include "server/TableRow.h"
 
 namespace standin {
@@ -282,6 +283,8 @@ public:
   // A nested object: the field of the parent it is, and its position when it is a list entry.
   TFieldReader(TJsonValue object, const TFieldReader& parent, const char* field,
                std::size_t position = kNoPosition);
+  // The record of a table's row, read from the row itself (see RowFieldFinder.h).
+  TFieldReader(TRowFieldFinder& row, std::function<std::string()> where);
 
   template <class T>
     requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
@@ -345,6 +348,11 @@ public:
   // A nested object; when it is not there, its fields all read as absent.
   template <class Fields>
   void Group(const char* name, Fields&& fields) {
+    uint32_t rowGroup = 0;
+    if (FRow && FRowGroup == TRowFieldFinder::kRecord && FRow->FindGroup(name, rowGroup)) {
+      TFieldReader reader(*FRow, rowGroup, *this, name);
+      return fields(reader);
+    }
     const TJsonValue group = Value(name);
     if (group.Exists() && !group.IsObject()) Fail(name, "is not an object");
     TFieldReader reader(group, *this, name);
@@ -431,7 +439,14 @@ private:
     }
   }
 
-  TJsonValue FObject;
+  // A group of a row's record, read from the row.
+  TFieldReader(TRowFieldFinder& row, uint32_t group, const TFieldReader& parent, const char* field);
+  // The row's record, read whole from here on when the row alone cannot answer.
+  void ReadRecord() const;
+
+  mutable TJsonValue FObject;
+  mutable TRowFieldFinder* FRow = nullptr;  // when reading a table's row
+  uint32_t FRowGroup = TRowFieldFinder::kRecord;
   mutable uint32_t FCursor = 0;
   std::string FWhere;
   std::function<std::string()> FWhereOf;

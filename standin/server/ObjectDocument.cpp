@@ -51,13 +51,14 @@ std::string TLoadedObject::Where() const {
   return where;
 }
 
-TLoadedObject ReadObjectEntry(TJsonValue entry, std::size_t index, std::size_t table) {
-  TLoadedObject loaded;
-  loaded.Index = static_cast<uint32_t>(index);
-  loaded.Table = static_cast<uint32_t>(table);
-  if (!entry.IsObject()) throw EBoardDocument(loaded.Where() + ": is not an object");
+namespace {
+
+// Reads the object's fields through the readers reader(where) makes, one for its kind and
+// one for the rest.
+template <class MakeReader>
+TLoadedObject ReadObject(TLoadedObject loaded, MakeReader&& makeReader) {
   // The entry's place is only spelled out for an error: most entries never need it.
-  TFieldReader head(entry, [&loaded] { return loaded.Where(); });
+  TFieldReader head = makeReader([&loaded] { return loaded.Where(); });
   head.Field("kind");
   const auto kind = static_cast<uint8_t>(head.Integer("kind", 0, 255));
   const std::string_view kindName = ObjectKindName(kind);
@@ -69,7 +70,7 @@ TLoadedObject ReadObjectEntry(TJsonValue entry, std::size_t index, std::size_t t
     const TLoadedObject& Loaded;
     std::string_view KindName;
   } place{loaded, kindName};
-  TFieldReader reader(entry, [&place] {
+  TFieldReader reader = makeReader([&place] {
     if (place.Loaded.Object) return place.Loaded.Where();  // names the kind itself
     return place.Loaded.Where() + " (" + std::string(place.KindName) + ")";
   });
@@ -80,6 +81,29 @@ TLoadedObject ReadObjectEntry(TJsonValue entry, std::size_t index, std::size_t t
   CommonObjectFields(reader, loaded.Object->Common());
   loaded.Object->ReadFields(reader);
   return loaded;
+}
+
+TLoadedObject PlacedObject(std::size_t index, std::size_t table) {
+  TLoadedObject loaded;
+  loaded.Index = static_cast<uint32_t>(index);
+  loaded.Table = static_cast<uint32_t>(table);
+  return loaded;
+}
+
+}  // namespace
+
+TLoadedObject ReadObjectEntry(TJsonValue entry, std::size_t index, std::size_t table) {
+  TLoadedObject loaded = PlacedObject(index, table);
+  if (!entry.IsObject()) throw EBoardDocument(loaded.Where() + ": is not an object");
+  return ReadObject(std::move(loaded), [entry](std::function<std::string()> where) {
+    return TFieldReader(entry, std::move(where));
+  });
+}
+
+TLoadedObject ReadObjectRow(TRowFieldFinder& row, std::size_t index, std::size_t table) {
+  return ReadObject(PlacedObject(index, table), [&row](std::function<std::string()> where) {
+    return TFieldReader(row, std::move(where));
+  });
 }
 
 }  // namespace standin

@@ -42,5 +42,7 @@ struct TLoadedObject {
 // the entry's place in the record list, or in the rows of the table.
 TLoadedObject ReadObjectEntry(TJsonValue entry, std::size_t index,
                               std::size_t table = TLoadedObject::kNotInATable);
+// The same for the row of a table that the finder is on, read without building its record.
+TLoadedObject ReadObjectRow(TRowFieldFinder& row, std::size_t index, std::size_t table);
 
 }  // namespace standin
