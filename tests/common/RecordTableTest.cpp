@@ -9,32 +9,9 @@
 
 #include "common/JsonRecordReader.h"
 #include "common/RecordTable.h"
+#include "support/JsonValueText.h"
 
 namespace {
-
-// Compact JSON of a value, members in their order.
-std::string Dump(TJsonValue value) {
-  switch (value.Type()) {
-    case TJsonType::Null: return "null";
-    case TJsonType::Boolean: return value.Boolean() ? "true" : "false";
-    case TJsonType::Signed: return std::to_string(value.Signed());
-    case TJsonType::Unsigned: return std::to_string(value.Unsigned());
-    case TJsonType::Real: return std::to_string(value.Real());
-    case TJsonType::Text: return "\"" + std::string(value.Text()) + "\"";
-    case TJsonType::List:
-    case TJsonType::Object: {
-      const bool object = value.Type() == TJsonType::Object;
-      std::string text = object ? "{" : "[";
-      for (const TJsonValue entry : value) {
-        if (text.size() > 1) text += ",";
-        if (object) text += "\"" + std::string(entry.Key()) + "\":";
-        text += Dump(entry);
-      }
-      return text + (object ? "}" : "]");
-    }
-  }
-  return "?";
-}
 
 struct TTablesRead {
   std::vector<std::string> Records;  // "table/row: record"
@@ -54,7 +31,7 @@ TTablesRead ReadTables(const std::string& text) {
   };
   handlers.Row = [&](TJsonValue row, std::size_t index, std::size_t position) {
     read.Records.push_back(std::to_string(index) + "/" + std::to_string(position) + ": " +
-                           Dump(table.Record(row, record)));
+                           JsonValueText(table.Record(row, record)));
   };
   handlers.TableEnd = [&](TJsonValue, std::size_t) {
     table.Finish();
@@ -157,16 +134,16 @@ TEST(RecordTable, RecordListsAndTablesShareOneReader) {
   std::vector<std::string> events;
   TJsonRecordHandlers handlers;
   handlers.Record = [&](TJsonValue record, std::size_t i) {
-    events.push_back("record " + std::to_string(i) + " " + Dump(record));
+    events.push_back("record " + std::to_string(i) + " " + JsonValueText(record));
   };
   handlers.TableMember = [&](std::string_view key, TJsonValue value, std::size_t t) {
-    events.push_back("member " + std::to_string(t) + " " + std::string(key) + "=" + Dump(value));
+    events.push_back("member " + std::to_string(t) + " " + std::string(key) + "=" + JsonValueText(value));
   };
   handlers.Row = [&](TJsonValue row, std::size_t t, std::size_t i) {
-    events.push_back("row " + std::to_string(t) + "." + std::to_string(i) + " " + Dump(row));
+    events.push_back("row " + std::to_string(t) + "." + std::to_string(i) + " " + JsonValueText(row));
   };
   handlers.TableEnd = [&](TJsonValue table, std::size_t t) {
-    events.push_back("end " + std::to_string(t) + " " + Dump(table));
+    events.push_back("end " + std::to_string(t) + " " + JsonValueText(table));
   };
   reader.ReadText(R"({"objects": [{"a": [1]}], "tables": [
       {"count": 2, "rows": [[1, {"b": 2}], [[3]]], "after": "x"}, [7], {"rows": []}]})",
@@ -181,7 +158,7 @@ TEST(RecordTable, RecordListsAndTablesShareOneReader) {
                         "end 1 [7]",
                         "end 2 {\"rows\":[]}",
                     }));
-  EXPECT_EQ(Dump(reader.Header()), "{\"objects\":[],\"tables\":[]}");
+  EXPECT_EQ(JsonValueText(reader.Header()), "{\"objects\":[],\"tables\":[]}");
 }
 
 }  // namespace

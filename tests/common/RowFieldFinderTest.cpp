@@ -10,30 +10,12 @@
 #include "common/JsonRecordReader.h"
 #include "common/RecordTable.h"
 #include "common/RowFieldFinder.h"
+#include "support/JsonValueText.h"
 
 namespace {
 
-std::string Dump(TJsonValue value) {
-  if (!value.Exists()) return "-";
-  switch (value.Type()) {
-    case TJsonType::Null: return "null";
-    case TJsonType::Boolean: return value.Boolean() ? "true" : "false";
-    case TJsonType::Signed:
-    case TJsonType::Unsigned: return std::to_string(value.Signed());
-    case TJsonType::Real: return std::to_string(value.Real());
-    case TJsonType::Text: return "\"" + std::string(value.Text()) + "\"";
-    case TJsonType::List:
-    case TJsonType::Object: {
-      std::string text = value.IsObject() ? "{" : "[";
-      for (const TJsonValue entry : value) {
-        if (value.IsObject()) text += std::string(entry.Key()) + ":";
-        text += Dump(entry) + ",";
-      }
-      return text + (value.IsObject() ? "}" : "]");
-    }
-  }
-  return "?";
-}
+// The value, or "-" where the row has none.
+std::string Dump(TJsonValue value) { return value.Exists() ? JsonValueText(value) : "-"; }
 
 // A question: a field of the record (group empty) or of one of its groups.
 using TQuestion = std::pair<const char*, const char*>;

@@ -36,8 +36,8 @@ std::string DesignText(const TSlots& s) {
          " (class C GND VCC " + s.Class + " (rule (width 7)))))\n";
 }
 
-struct TDesignFromText {
-  explicit TDesignFromText(const std::string& text)
+struct TDesignWithUnknowns {
+  explicit TDesignWithUnknowns(const std::string& text)
       : parser(std::make_unique<TInputFile>("demo.dsn", text)), design(0, &parser, "demo.dsn") {
     RegisterKeywords(parser);
     design.LoadFromFile();
@@ -91,7 +91,7 @@ TEST_F(UnknownStatementsTest, AnUnknownStatementCostsOnlyItself) {
     const std::string text = DesignText(c.Slots);
     SCOPED_TRACE(text);
     ResetTranslationState();
-    TDesignFromText d(text);
+    TDesignWithUnknowns d(text);
     EXPECT_EQ(d.design.ReportManager().ErrorCount(), c.Unexpected ? 1 : 0);
     if (c.Unexpected) {
       EXPECT_TRUE(d.HasLineStarting(std::string("ERROR: Unexpected token <") + c.Unexpected +
@@ -131,7 +131,7 @@ TEST_F(UnknownStatementsTest, TheBoardOffsetDependsOnTheBoundaryAlone) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Structure);
     ResetTranslationState();
-    TDesignFromText d(std::string("(pcb d (structure (layer TOP (type signal)) ") + c.Structure +
+    TDesignWithUnknowns d(std::string("(pcb d (structure (layer TOP (type signal)) ") + c.Structure +
                       "))");
     EXPECT_GE(d.design.ReportManager().ErrorCount(), 1);
     EXPECT_EQ(TranslationState().BoardOffsetX, c.OffsetX);

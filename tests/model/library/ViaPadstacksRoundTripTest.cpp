@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int32_t kMil = 10000;
+constexpr int32_t kOneMil = 10000;
 
 struct THostVia {
   int32_t X;
@@ -118,15 +118,15 @@ TEST_F(ViaPadstacksOnBoard, ViasAndStylesComeFromThePadstacks) {
   const std::vector<THostVia> vias = HostVias();
   ASSERT_EQ(vias.size(), 3u) << "the spare padstack without number and the pad make none";
   EXPECT_EQ(vias[0].X, 30000000);
-  EXPECT_EQ(vias[0].Diameter, 20 * kMil);
+  EXPECT_EQ(vias[0].Diameter, 20 * kOneMil);
   EXPECT_EQ(vias[0].Start, kTopLayer);
   EXPECT_EQ(vias[0].End, kBottomLayer);
   EXPECT_EQ(vias[0].Net, "GND");
   EXPECT_FALSE(vias[0].Routed) << "fixed";
   EXPECT_EQ(vias[1].X, 50000000) << "a spare padstack with a via number";
-  EXPECT_EQ(vias[1].Diameter, 30 * kMil);
+  EXPECT_EQ(vias[1].Diameter, 30 * kOneMil);
   EXPECT_TRUE(vias[1].Routed);
-  EXPECT_EQ(vias[2].Diameter, 36 * kMil);
+  EXPECT_EQ(vias[2].Diameter, 36 * kOneMil);
   EXPECT_EQ(vias[2].Net, "");
 
   EXPECT_NE(std::find(report.begin(), report.end(),
@@ -138,8 +138,8 @@ TEST_F(ViaPadstacksOnBoard, ViasAndStylesComeFromThePadstacks) {
                       "create board level routing via styles."),
             report.end());
   EXPECT_EQ(ViaStyles(), (std::map<std::string, std::pair<int32_t, int32_t>>{
-                             {"PCB Via style V20", {20 * kMil, 10 * kMil}},
-                             {"PCB Via style V36", {36 * kMil, 18 * kMil}}}));
+                             {"PCB Via style V20", {20 * kOneMil, 10 * kOneMil}},
+                             {"PCB Via style V36", {36 * kOneMil, 18 * kOneMil}}}));
 
   // The routes file: the padstack that fits each host via, its number, its plane contacts.
   std::vector<std::string> routesReport;

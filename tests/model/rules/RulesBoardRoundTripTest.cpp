@@ -117,14 +117,14 @@ private:
   std::unique_ptr<TRuleText> FText;
 };
 
-const char* const kLayers =
+const char* const kRuleLayers =
     "(layer TOP (type signal)) (layer GND (type power)) (layer BOTTOM (type signal) "
     "(direction vertical))";
 
 }  // namespace
 
 TEST_F(RulesOnBoard, EveryTranslatedRuleBecomesItsHostRule) {
-  TRuleText& text = Import(std::string("(pcb d (unit mil) (library) (structure ") + kLayers +
+  TRuleText& text = Import(std::string("(pcb d (unit mil) (library) (structure ") + kRuleLayers +
                            " (rule (clearance 6) (width 5) (clearance 0 (type smd_smd))))"
                            " (network (net VCC (pins U1-1) (rule (width 10)"
                            " (clearance 8 (type smd_via pin_via))"
@@ -173,7 +173,7 @@ TEST_F(RulesOnBoard, TheDesignsClearanceAndWidthRulesReplaceTheBoards) {
 }
 
 TEST_F(RulesOnBoard, ALayersRulesSelectTheLayerOnBothSidesOfAClearance) {
-  Import(std::string("(pcb d (unit mil) (structure ") + kLayers +
+  Import(std::string("(pcb d (unit mil) (structure ") + kRuleLayers +
          " (layer 'In 3' (type signal) (rule (width 8) (clearance 8 (type wire_wire))))))");
   EXPECT_EQ(HostRules(),
             (std::vector<std::string>{
@@ -183,7 +183,7 @@ TEST_F(RulesOnBoard, ALayersRulesSelectTheLayerOnBothSidesOfAClearance) {
 }
 
 TEST_F(RulesOnBoard, ACircuitOpensItsRoutableLayersToTheRouter) {
-  TRuleText& text = Import(std::string("(pcb d (unit mil) (structure ") + kLayers +
+  TRuleText& text = Import(std::string("(pcb d (unit mil) (structure ") + kRuleLayers +
                            ") (network (net VCC (pins U1-1)"
                            " (circuit (use_layer BOTTOM GND NOPE TOP) (use_via V1)))))");
   // BOTTOM keeps its own direction; TOP alternates after it.
@@ -234,7 +234,7 @@ TEST_F(RulesOnBoard, RuleOwnersThatFailOutliveTheRuleScopesTheyOpened) {
 // to an area: they stay off the board, each named in the report. A region that fails after its
 // rule block keeps its scope's owner alive for that report.
 TEST_F(RulesOnBoard, RegionRulesAreCollectedAndKeptOffTheBoard) {
-  TRuleText& text = Import(std::string("(pcb d (unit mil) (structure ") + kLayers +
+  TRuleText& text = Import(std::string("(pcb d (unit mil) (structure ") + kRuleLayers +
                            " (rule (width 5))"
                            " (region R1 (rect TOP 0 0 100 100) (rule (width 3) (clearance 4)))"
                            " (region R2 (rect TOP 0 0 10 10) (region_net GND (rule (width 7))))))");
@@ -250,7 +250,7 @@ TEST_F(RulesOnBoard, RegionRulesAreCollectedAndKeptOffTheBoard) {
   for (const std::string& line : text.Lines())
     EXPECT_EQ(line.find("RULE"), std::string::npos) << "no rule block is skipped: " << line;
 
-  TRuleText failed(std::string("(pcb d (unit mil) (structure ") + kLayers +
+  TRuleText failed(std::string("(pcb d (unit mil) (structure ") + kRuleLayers +
                        " (region R3 (rule (width 9)) (rect TOP 0))))",
                    Board);
   failed.LoadDesign();

@@ -20,9 +20,9 @@ namespace {
 
 // A design over the text; objects under test are loaded as the design's children, after the
 // keyword that the text starts behind. The text ends with "(after)".
-class TStatementText {
+class TBoardStatementText {
 public:
-  explicit TStatementText(const std::string& text)
+  explicit TBoardStatementText(const std::string& text)
       : FParser(std::make_unique<TInputFile>("s.dsn", text + " (after)")),
         FDesign(0, &FParser, "s.dsn") {
     RegisterKeywords(FParser);
@@ -46,7 +46,7 @@ private:
 };
 
 // A structure's grids loaded from "(grid ...)" statements.
-std::unique_ptr<TSpecctraGridCollection> Grids(TStatementText& text, int count) {
+std::unique_ptr<TSpecctraGridCollection> Grids(TBoardStatementText& text, int count) {
   auto grids = std::make_unique<TSpecctraGridCollection>(&text.Design());
   for (int i = 0; i < count; ++i) {
     text.ReadKeyword();  // (
@@ -82,7 +82,7 @@ TEST(GridStatements, FormsDirectionsAndOffsets) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
-    TStatementText text(c.Text);
+    TBoardStatementText text(c.Text);
     TSpecctraGrid grid(&text.Design());
     EXPECT_EQ(grid.LoadFromFile(), c.Loads);
     EXPECT_EQ(grid.Kind(), c.Kind);
@@ -94,7 +94,7 @@ TEST(GridStatements, FormsDirectionsAndOffsets) {
 }
 
 TEST(GridStatements, FindGridPrefersTheDirectionThenTheLastGridForBoth) {
-  TStatementText text(
+  TBoardStatementText text(
       "(grid via 5) (grid wire 5 (direction y)) (grid snap 1 (direction x)) (grid snap 2)"
       " (grid snap 3) (grid snap 4 (direction x)) (grid via_keepout 9) (grid wire oops)");
   const auto grids = Grids(text, 8);
@@ -117,7 +117,7 @@ TEST(GridStatements, FindGridPrefersTheDirectionThenTheLastGridForBoth) {
 }
 
 TEST(ControlStatement, SwitchesKeepTheirInitialValuesUnlessSet) {
-  TStatementText text(
+  TBoardStatementText text(
       "(off_grid off) (microvia on) on (via_at_smd on (x 1)) (noise_accumulation rss)"
       " (crosstalk_model cct1a) (noise_calculation linear_interpolation))");
   TSpecctraControlDescriptor control(&text.Design());
@@ -130,7 +130,7 @@ TEST(ControlStatement, SwitchesKeepTheirInitialValuesUnlessSet) {
   EXPECT_TRUE(text.HasLine("WARNING: Skipped block between lines: 1-1, from keyword: VIA_AT_SMD"));
   EXPECT_TRUE(text.AtNextStatement());
 
-  TStatementText early("on (crosstalk_model cct2) (same_net_checking on))");
+  TBoardStatementText early("on (crosstalk_model cct2) (same_net_checking on))");
   TSpecctraControlDescriptor second(&early.Design());
   EXPECT_FALSE(second.LoadFromFile()) << "an unknown model word is unexpected";
   EXPECT_EQ(second.Switch(eControl_OffGrid), 1) << "an on before any switch changes nothing";
@@ -155,7 +155,7 @@ TEST(BondSites, ShapesAndDeviations) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
-    TStatementText text(c.Text);
+    TBoardStatementText text(c.Text);
     TSpecctraBondSite bond(&text.Design());
     EXPECT_EQ(bond.LoadFromFile(), c.Loads);
     EXPECT_EQ(bond.Side(), c.Side);
@@ -189,7 +189,7 @@ TEST(TestPoints, ParsedPointsKeepSideNetTypeAndPosition) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
-    TStatementText text(c.Text);
+    TBoardStatementText text(c.Text);
     TSpecctraTestPoint point(&text.Design());
     EXPECT_EQ(point.LoadFromFile(), c.Loads);
     EXPECT_EQ(point.Side(), c.Side);
@@ -202,7 +202,7 @@ TEST(TestPoints, ParsedPointsKeepSideNetTypeAndPosition) {
 }
 
 TEST(KeptStatements, FloorPlanAndLibraryPairsSkipTheirBlocks) {
-  TStatementText family("family_family (a b)\n (c d))");
+  TBoardStatementText family("family_family (a b)\n (c d))");
   family.ReadKeyword();
   TSpecctraFamilyToFamily pair(&family.Design());
   EXPECT_TRUE(pair.LoadFromFile());
@@ -211,13 +211,13 @@ TEST(KeptStatements, FloorPlanAndLibraryPairsSkipTheirBlocks) {
   EXPECT_TRUE(
       family.HasLine("WARNING: Skipped block between lines: 1-2, from keyword: FAMILY_FAMILY"));
 
-  TStatementText image("image_image (a b))");
+  TBoardStatementText image("image_image (a b))");
   image.ReadKeyword();
   TSpecctraImageToImage images(&image.Design());
   EXPECT_TRUE(images.LoadFromFile());
   EXPECT_TRUE(image.AtNextStatement());
 
-  TStatementText design("(pcb d (floor_plan (cluster A (x 1))) (unit mm))");
+  TBoardStatementText design("(pcb d (floor_plan (cluster A (x 1))) (unit mm))");
   design.Design().LoadFromFile();
   EXPECT_TRUE(
       design.HasLine("WARNING: Skipped block between lines: 1-1, from keyword: FLOOR_PLAN"));

@@ -13,8 +13,8 @@
 
 namespace {
 
-struct TDesignFromText {
-  explicit TDesignFromText(const std::string& structure)
+struct TLayerStackDesign {
+  explicit TLayerStackDesign(const std::string& structure)
       : parser(std::make_unique<TInputFile>("layers.dsn", "(pcb d (structure " + structure +
                                                               " (unit mm)))")),
         design(0, &parser, "layers.dsn") {
@@ -75,7 +75,7 @@ TEST_F(SpecctraLayerStackTest, LayerStatementsSetKindDirectionCostAndPlaneNets) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer);
-    TDesignFromText design(c.layer);
+    TLayerStackDesign design(c.layer);
     ASSERT_EQ(design.Stack().LayerCount(), 1);
     const TSpecctraLayer& layer = *design.Stack().FirstLayer();
     EXPECT_EQ(layer.Name(), "L");
@@ -91,7 +91,7 @@ TEST_F(SpecctraLayerStackTest, LayerStatementsSetKindDirectionCostAndPlaneNets) 
 }
 
 TEST_F(SpecctraLayerStackTest, PredicatesFollowTheKind) {
-  TDesignFromText design(
+  TLayerStackDesign design(
       "(layer S (type signal)) (layer P (type power)) (layer M (type mixed)) (layer B)");
   ASSERT_EQ(design.Stack().LayerCount(), 4);
   struct Expected {
@@ -121,7 +121,7 @@ TEST_F(SpecctraLayerStackTest, PredicatesFollowTheKind) {
 // Jumper layers stay copper in their place of the stack (some designs mark their front copper
 // as the jumper layer); only the first is the design's jumper layer.
 TEST_F(SpecctraLayerStackTest, JumperLayersStayInTheStackAndTheFirstIsTheJumperLayer) {
-  TDesignFromText design(
+  TLayerStackDesign design(
       "(layer TOP) (layer J1 (type jumper)) (layer J2 (type jumper)) (layer BOTTOM)");
   EXPECT_EQ(Names(design.Stack()), (std::vector<std::string>{"TOP", "J1", "J2", "BOTTOM"}));
   ASSERT_NE(design.Stack().JumperLayer(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(SpecctraLayerStackTest, JumperLayersStayInTheStackAndTheFirstIsTheJumperL
     EXPECT_EQ(design.Stack().FindLayer(name)->KindName(), "SIGNAL") << name;
   }
 
-  TDesignFromText front("(layer F.Cu (type jumper)) (layer B.Cu (type signal))");
+  TLayerStackDesign front("(layer F.Cu (type jumper)) (layer B.Cu (type signal))");
   EXPECT_EQ(front.Stack().FirstLayer(), front.Stack().JumperLayer());
   EXPECT_EQ(front.Stack().FindLayer("front layer")->Name(), "F.CU");
   EXPECT_EQ(std::count(design.Lines().begin(), design.Lines().end(),
@@ -143,7 +143,7 @@ TEST_F(SpecctraLayerStackTest, JumperLayersStayInTheStackAndTheFirstIsTheJumperL
 }
 
 TEST_F(SpecctraLayerStackTest, AnUnknownTypeWordMakesAJumperLayerAndIsReported) {
-  TDesignFromText design("(layer TOP) (layer ODD (type sideways)) (layer BOTTOM)");
+  TLayerStackDesign design("(layer TOP) (layer ODD (type sideways)) (layer BOTTOM)");
   EXPECT_EQ(Names(design.Stack()), (std::vector<std::string>{"TOP", "ODD", "BOTTOM"}));
   ASSERT_NE(design.Stack().JumperLayer(), nullptr);
   EXPECT_EQ(design.Stack().JumperLayer()->Name(), "ODD");
@@ -152,11 +152,11 @@ TEST_F(SpecctraLayerStackTest, AnUnknownTypeWordMakesAJumperLayerAndIsReported) 
 }
 
 TEST_F(SpecctraLayerStackTest, FindLayerKnowsFrontAndBackAndIgnoresCase) {
-  TDesignFromText one("(layer Only)");
+  TLayerStackDesign one("(layer Only)");
   EXPECT_EQ(one.Stack().FindLayer("front layer"), one.Stack().FirstLayer());
   EXPECT_EQ(one.Stack().FindLayer("back layer"), nullptr) << "one layer has no back";
 
-  TDesignFromText two("(layer 'Top Copper') (layer Bottom) (layer Bottom (type power))");
+  TLayerStackDesign two("(layer 'Top Copper') (layer Bottom) (layer Bottom (type power))");
   TSpecctraLayerStack& stack = two.Stack();
   EXPECT_EQ(stack.FindLayer("BACK LAYER"), stack.LayerAt(2));
   EXPECT_EQ(stack.FindLayer("top copper"), stack.LayerAt(0));
@@ -166,7 +166,7 @@ TEST_F(SpecctraLayerStackTest, FindLayerKnowsFrontAndBackAndIgnoresCase) {
   EXPECT_EQ(two.design.DsnStructure()->FindLayer("front layer"), stack.FirstLayer());
   EXPECT_EQ(stack.LayerAt(1)->FindLayer("top COPPER"), stack.FirstLayer());
 
-  TDesignFromText none("(rule (width 1))");
+  TLayerStackDesign none("(rule (width 1))");
   EXPECT_EQ(none.Stack().FindLayer("J"), nullptr) << "no lookups while the list is empty";
   EXPECT_EQ(none.Stack().FindLayer("front layer"), nullptr);
 }
@@ -189,7 +189,7 @@ TEST_F(SpecctraLayerStackTest, MalformedLayersEndAtTheirOwnParenthesis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    TDesignFromText design(c.text);
+    TLayerStackDesign design(c.text);
     EXPECT_EQ(Names(design.Stack()), c.kept);
     EXPECT_GT(design.design.ReportManager().ErrorCount(), 0);
     EXPECT_TRUE(design.ReadOnToTheEnd());
@@ -197,7 +197,7 @@ TEST_F(SpecctraLayerStackTest, MalformedLayersEndAtTheirOwnParenthesis) {
 }
 
 TEST_F(SpecctraLayerStackTest, LayerNoiseWeightsAreKeptAndBadPairsReported) {
-  TDesignFromText design(
+  TLayerStackDesign design(
       "(layer_noise_weight (layer_pair TOP IN1 0.5) (layer_pair IN1 BOTTOM 2) (layer_pair A B)"
       " (layer_pair A (x) B 1) (other 1 (2)) (layer_pair C D 1e1)) (layer TOP)");
   const auto& pairs = design.design.DsnStructure()->LayerNoiseWeights();
@@ -220,7 +220,7 @@ TEST_F(SpecctraLayerStackTest, EveryCutOfALayerStatementEndsCleanly) {
   for (std::size_t length = 0; length <= full.size(); ++length) {
     SCOPED_TRACE(full.substr(0, length));
     ResetTranslationState();
-    TDesignFromText design(full.substr(0, length));
+    TLayerStackDesign design(full.substr(0, length));
     EXPECT_LE(design.Stack().LayerCount(), 1);
   }
 }
