@@ -137,10 +137,12 @@ TEST(RecordTable, RecordListsAndTablesShareOneReader) {
     events.push_back("record " + std::to_string(i) + " " + JsonValueText(record));
   };
   handlers.TableMember = [&](std::string_view key, TJsonValue value, std::size_t t) {
-    events.push_back("member " + std::to_string(t) + " " + std::string(key) + "=" + JsonValueText(value));
+    events.push_back("member " + std::to_string(t) + " " + std::string(key) + "=" +
+                     JsonValueText(value));
   };
   handlers.Row = [&](TJsonValue row, std::size_t t, std::size_t i) {
-    events.push_back("row " + std::to_string(t) + "." + std::to_string(i) + " " + JsonValueText(row));
+    events.push_back("row " + std::to_string(t) + "." + std::to_string(i) + " " +
+                     JsonValueText(row));
   };
   handlers.TableEnd = [&](TJsonValue table, std::size_t t) {
     events.push_back("end " + std::to_string(t) + " " + JsonValueText(table));

@@ -131,8 +131,8 @@ TEST_F(UnknownStatementsTest, TheBoardOffsetDependsOnTheBoundaryAlone) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Structure);
     ResetTranslationState();
-    TDesignWithUnknowns d(std::string("(pcb d (structure (layer TOP (type signal)) ") + c.Structure +
-                      "))");
+    TDesignWithUnknowns d(std::string("(pcb d (structure (layer TOP (type signal)) ") +
+                          c.Structure + "))");
     EXPECT_GE(d.design.ReportManager().ErrorCount(), 1);
     EXPECT_EQ(TranslationState().BoardOffsetX, c.OffsetX);
   }

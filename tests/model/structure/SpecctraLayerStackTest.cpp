@@ -15,8 +15,8 @@ namespace {
 
 struct TLayerStackDesign {
   explicit TLayerStackDesign(const std::string& structure)
-      : parser(std::make_unique<TInputFile>("layers.dsn", "(pcb d (structure " + structure +
-                                                              " (unit mm)))")),
+      : parser(std::make_unique<TInputFile>("layers.dsn",
+                                            "(pcb d (structure " + structure + " (unit mm)))")),
         design(0, &parser, "layers.dsn") {
     RegisterKeywords(parser);
     loaded = design.LoadFromFile();
