@@ -2,7 +2,7 @@
 
 #include "rtl/HostUnits.h"
 
-constinit TTranslationState gTranslationState;
+TTranslationState gTranslationState;
 
 void ResetTranslationState() { TranslationState() = TTranslationState{}; }
 

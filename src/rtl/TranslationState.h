@@ -33,9 +33,12 @@ struct TTranslationState {
   TFlatNameMap<TSpecctraObject*> PinNets;
   // Host objects already written by the wiring export.
   TPcbHandleSet WrittenObjects;
+  // The character that quotes names in the files written: the design's, once the export has
+  // read it from the board.
+  char QuoteChar = '\'';
 };
 
-// The state, constant-initialized before any code runs; every coordinate conversion reads it,
+// The state, initialized when the library is loaded; every coordinate conversion reads it,
 // so it is reached without a guard.
 extern TTranslationState gTranslationState;
 inline TTranslationState& TranslationState() { return gTranslationState; }

@@ -47,16 +47,6 @@ constexpr TBlockParser::TByteSet MakeNumberTerminators() {
 constexpr TBlockParser::TByteSet kWordTerminators = MakeWordTerminators();
 constexpr TBlockParser::TByteSet kNumberTerminators = MakeNumberTerminators();
 
-constexpr std::array<char, 256> MakeUpperCase() {
-  std::array<char, 256> table{};
-  for (int c = 0; c < 256; ++c) {
-    table[static_cast<std::size_t>(c)] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  }
-  return table;
-}
-
-constexpr std::array<char, 256> kUpperCase = MakeUpperCase();
-
 // The byte that an escape (the byte after a backslash) stands for; none for an unknown one.
 std::optional<char> EscapedByte(char c, char quoteChar) {
   switch (c) {
@@ -237,21 +227,24 @@ std::optional<int32_t> TBlockParser::ReadSingleByteToken(char c) {
 
 int32_t TBlockParser::ReadToken(const TByteSet& terminators) {
   FIsKeyword = false;
+  FTokenQuoted = false;
   PollIfDue();
   const char c = SkipSpace();
   if (const std::optional<int32_t> id = ReadSingleByteToken(c)) return *id;
   if (c == FQuoteChar) {
     ReadQuotedString();
+    FTokenQuoted = true;
     return tkQuotedString;
   }
   ReadWord(terminators);
-  const int32_t id = FKeywords.FindUpper(FTokenText, tkUnknownWord);
+  const int32_t id = FKeywords.Find(FTokenText, tkUnknownWord);
   FIsKeyword = id != tkUnknownWord;
   return id;
 }
 
 int32_t TBlockParser::ReadPinReference() {
   FIsKeyword = false;
+  FTokenQuoted = false;
   PollIfDue();
   const char c = SkipSpace();
   if (const std::optional<int32_t> id = ReadSingleByteToken(c)) return *id;
@@ -285,9 +278,10 @@ int32_t TBlockParser::ReadPinReference() {
     quoted = false;
   }
   FTokenText = CutText(text);
+  FTokenQuoted = joins > 0 || quoted;
   if (joins > 0) return tkUnknownWord;
   if (quoted) return tkQuotedString;
-  const int32_t id = FKeywords.FindUpper(FTokenText, tkUnknownWord);
+  const int32_t id = FKeywords.Find(FTokenText, tkUnknownWord);
   FIsKeyword = id != tkUnknownWord;
   return id;
 }
@@ -312,7 +306,7 @@ std::string TBlockParser::ReadPinWordPart(std::size_t start, bool& gluedQuote) {
     if (b == static_cast<char>(kBlankMarker)) {
       text += kBlankMarkerText;
     } else {
-      text += AsciiUpper(b);
+      text += b;
     }
   }
   return text;
@@ -354,8 +348,8 @@ std::string TBlockParser::ReadQuotedText() {
 void TBlockParser::ReadQuotedString() { FTokenText = ReadQuotedText(); }
 
 void TBlockParser::ReadWord(const TByteSet& terminators) {
-  // The first byte was read by SkipSpace. The word is upper-cased while it is scanned; bytes
-  // past the 255th are scanned but not kept.
+  // The first byte was read by SkipSpace. The word keeps its letters as written; bytes past
+  // the 255th are scanned but not kept.
   const std::size_t start = FPosition - 1;
   const char* data = FText.data();
   const std::size_t size = FText.size();
@@ -366,7 +360,7 @@ void TBlockParser::ReadWord(const TByteSet& terminators) {
   for (; end < size; ++end) {
     const auto b = static_cast<unsigned char>(data[end]);
     if (terminators[b]) break;
-    if (length < kShortStringMax) text[length++] = kUpperCase[b];
+    if (length < kShortStringMax) text[length++] = static_cast<char>(b);
     hasMarker |= b == kBlankMarker;
   }
   if (end == start) {
@@ -399,7 +393,7 @@ void TBlockParser::SetMarkedWordText(std::string_view raw) {
     if (c == static_cast<char>(kBlankMarker)) {
       expanded += kBlankMarkerText;
     } else {
-      expanded += AsciiUpper(c);
+      expanded += c;
     }
   }
   FTokenText = CutText(expanded);
@@ -417,13 +411,17 @@ int32_t TBlockParser::NextPinReference() {
   return id;
 }
 
+std::string TBlockParser::ReportedTokenText() const {
+  return FTokenQuoted ? FTokenText : AsciiUpperText(FTokenText);
+}
+
 const std::string& TBlockParser::NextTokenText() {
   NextToken();
   return FTokenText;
 }
 
 int32_t TBlockParser::LookupKeyword(std::string_view word) const {
-  return FKeywords.FindUpper(AsciiUpperText(word), tkUnknownWord);
+  return FKeywords.Find(word, tkUnknownWord);
 }
 
 std::string TBlockParser::Unescape(std::string_view raw, char quoteChar) {
@@ -436,8 +434,9 @@ std::string TBlockParser::Unescape(std::string_view raw, char quoteChar) {
 
 void TBlockParser::ReportNumberError(std::string_view expected) {
   if (!FReport) return;
-  FReport->AddError(std::string(expected) + " value expected <" + FTokenText + "> in line " +
-                    std::to_string(FLine) + ".");
+  // A word is named in capitals, as the lexer has always shown words in its reports.
+  FReport->AddError(std::string(expected) + " value expected <" + ReportedTokenText() +
+                    "> in line " + std::to_string(FLine) + ".");
 }
 
 int32_t TBlockParser::ReadInteger() {

@@ -45,13 +45,16 @@ public:
   // end of the input: tkUnknownWord with empty text, again and again.
   virtual int32_t NextToken();
   // The next token read as a pin reference (component, hyphen, pin). Quoted parts glued to
-  // it, such as PC1-"CAN-L" or "J3 -+"-"_VBUS #22", join it without their quote characters:
-  // quoted parts keep their letter case, word parts are upper-cased. A reference of one part
+  // it, such as PC1-"CAN-L" or "J3 -+"-"_VBUS #22", join it without their quote characters,
+  // every part with its letters as written. A reference of one part
   // gets the id the word or string would get as a token; a joined one tkUnknownWord.
   virtual int32_t NextPinReference();
-  // The current token's text: a parenthesis, an upper-cased word, or the unescaped content
-  // of a quoted string, at most 255 bytes.
+  // The current token's text: a parenthesis, a word as written (keywords are recognised in
+  // any letter case), or the unescaped content of a quoted string, at most 255 bytes.
   const std::string& TokenText() const { return FTokenText; }
+  // The token's text as report lines show it: a word in capitals (the way the statements of
+  // the format are named), a quoted string as written.
+  std::string ReportedTokenText() const;
   const std::string& NextTokenText();
 
   // Read the next token under the number terminators and convert it. An empty token answers
@@ -142,6 +145,7 @@ private:
   void ReportNumberError(std::string_view expected);
 
   bool FIsKeyword = false;
+  bool FTokenQuoted = false;
   std::unique_ptr<TInputFile> FInput;
   int32_t FLine = 1;
   TReportManager* FReport = nullptr;

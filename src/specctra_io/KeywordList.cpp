@@ -65,3 +65,12 @@ int32_t TKeywordList::FindUpper(std::string_view upperWord, int32_t notFound) co
   const int32_t entry = FSlots[SlotOf(upperWord, Hash(upperWord))];
   return entry == 0 ? notFound : FWords[static_cast<std::size_t>(entry - 1)].Id;
 }
+
+int32_t TKeywordList::Find(std::string_view word, int32_t notFound) const {
+  // Keywords are short: a longer word is no keyword, and a shorter one is folded on the stack.
+  constexpr std::size_t kLongestFolded = 64;
+  if (word.size() > FLongest || word.size() > kLongestFolded) return notFound;
+  char upper[kLongestFolded];
+  std::transform(word.begin(), word.end(), upper, AsciiUpper);
+  return FindUpper(std::string_view(upper, word.size()), notFound);
+}

@@ -17,6 +17,8 @@ public:
   void Add(std::string_view word, int32_t id);
   // The id of the word, or notFound. The word must already be upper-cased (ASCII).
   int32_t FindUpper(std::string_view upperWord, int32_t notFound) const;
+  // The id of the word in any letter case, or notFound.
+  int32_t Find(std::string_view word, int32_t notFound) const;
 
   std::size_t Count() const { return FWords.size(); }
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "common/AsciiText.h"
 #include "report/ReportManager.h"
 
 TSpecctraParser::TSpecctraParser(const std::string& fileName) { OpenFile(fileName); }
@@ -37,7 +36,7 @@ bool TSpecctraParser::ExpectToken(int32_t id) {
 
 void TSpecctraParser::ReportUnexpected() {
   if (!Report()) return;
-  Report()->AddError("Unexpected token <" + TokenText() + "> in line " +
+  Report()->AddError("Unexpected token <" + ReportedTokenText() + "> in line " +
                      std::to_string(static_cast<uint32_t>(Line())));
 }
 

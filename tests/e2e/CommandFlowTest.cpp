@@ -33,6 +33,7 @@ TEST_F(CommandFlowTest, EmbeddedObjectsAreListedToAFileOrShownOneByOne) {
   const TProgramResult listed = RunPcbhost(folder, {"embedded", "board.pcbdoc", "--out", "list.txt"});
   ASSERT_EQ(listed.ExitCode, 0) << listed.Describe();
   EXPECT_EQ(TTempFolder::Read(folder.Path("list.txt")),
+            "Name:         Server=Navro|Type=Quoting\n\rDescription: QUOTE=34|SPACES=0\r\n\r\n"
             "Name:         Server=Navro|Type=CONSTANTS|CONSTCOUNT=2\n\rDescription: "
             "C0=PROJECT\rBlink Light|C1=REV\r3\r\n\r\n"
             "Name:         Server=Navro|Type=BoardOffset\n\rDescription: X=20000000|Y=20000000\r\n\r\n");
@@ -43,11 +44,11 @@ TEST_F(CommandFlowTest, EmbeddedObjectsAreListedToAFileOrShownOneByOne) {
   ASSERT_EQ(shown.ExitCode, 0) << shown.Describe();
   std::size_t boxes = 0;
   for (const std::string& line : shown.ErrLines()) boxes += line.starts_with("Message: Name:");
-  EXPECT_EQ(boxes, 2u) << shown.Err;
+  EXPECT_EQ(boxes, 3u) << shown.Err;
 }
 
 TEST_F(CommandFlowTest, DeletingRemovesTheTranslatorData) {
-  ASSERT_EQ(EmbeddedCount(), 2u);
+  ASSERT_EQ(EmbeddedCount(), 3u);
   const TProgramResult result = RunPcbhost(folder, {"embedded", "board.pcbdoc", "--delete"});
   ASSERT_EQ(result.ExitCode, 0) << result.Describe();
   EXPECT_EQ(EmbeddedCount(), 0u);

@@ -48,6 +48,7 @@ TEST(ImportExport, ImportStoresConstantsAndOffsetAndTheExportsBringThemBack) {
   EXPECT_EQ(embedded.at("Server=Navro|Type=CONSTANTS|CONSTCOUNT=2"),
             "C0=PROJECT\rBlink Light|C1=REV\r3");
   EXPECT_EQ(embedded.at("Server=Navro|Type=BoardOffset"), "X=20000000|Y=20000000");
+  EXPECT_EQ(embedded.at("Server=Navro|Type=Quoting"), "QUOTE=34|SPACES=0");
 
   const auto report = CrLfLines(TTempFolder::Read(folder.Path("constants.rpt")));
   ASSERT_GE(report.size(), 11u);
@@ -64,7 +65,8 @@ TEST(ImportExport, ImportStoresConstantsAndOffsetAndTheExportsBringThemBack) {
             "(routes \r\n"
             "  (resolution mm  100000)\r\n"
             "  (parser \r\n"
-            "    (constant PROJECT 'Blink Light')\r\n"
+            "    (string_quote \")\r\n"
+            "    (constant PROJECT \"Blink Light\")\r\n"
             "    (constant REV 3)\r\n"
             "  )\r\n"
             "  (structure_out \r\n"
@@ -72,8 +74,6 @@ TEST(ImportExport, ImportStoresConstantsAndOffsetAndTheExportsBringThemBack) {
             "  (library_out \r\n"
             "  )\r\n"
             "  (network_out \r\n"
-            "  )\r\n"
-            "  (test_points \r\n"
             "  )\r\n"
             ")\r\n");
 

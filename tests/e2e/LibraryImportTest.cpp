@@ -33,7 +33,7 @@ const char* const kLibraryOut =
     "          (circle SIGNAL 50800 0 0)\r\n"
     "        )\r\n"
     "    )\r\n"
-    "    (padstack SMD40X20\r\n"
+    "    (padstack SMD40x20\r\n"
     "        (shape         \r\n"
     "(rect TOP -50800 -25400 50800 25400)\r\n"
     "        )\r\n"

@@ -39,18 +39,19 @@ TEST(NetworkImport, NetsReachTheBoardAndTheRoutesAndSessionFiles) {
     if (object["kindName"] == "rule")
       rules.insert(object.value("name", "") + " / " + object.value("scope1", ""));
   }
-  EXPECT_EQ(nets, (std::multiset<std::string>{"CAN-L", "CLK", "GND", "LOWER_CASE", "Sig(1)"}))
-      << "quoted names keep their case, the pair block adds no net";
+  EXPECT_EQ(nets, (std::multiset<std::string>{"CAN-L", "CLK", "GND", "lower_case", "Sig(1)"}))
+      << "names keep their letters, quoted or not; the pair block adds no net";
   EXPECT_EQ(rules, (std::multiset<std::string>{"Don't route net CLK / InNet('CLK')"}));
 
-  // Every host net is listed, in name order, a name with a parenthesis quoted.
+  // Every host net is listed, in name order, as written; a name with a parenthesis is quoted
+  // with the design's quote character.
   const std::string expected =
       "(network_out \r\n"
       "%(net CAN-L\r\n%)\r\n"
       "%(net CLK\r\n%)\r\n"
       "%(net GND\r\n%)\r\n"
-      "%(net LOWER_CASE\r\n%)\r\n"
-      "%(net 'Sig(1)'\r\n%)";
+      "%(net lower_case\r\n%)\r\n"
+      "%(net \"Sig(1)\"\r\n%)";
   for (const auto& [file, indent] : {std::pair{"nets.rte", "    "}, std::pair{"nets.ses", "        "}}) {
     SCOPED_TRACE(file);
     std::string block = expected;

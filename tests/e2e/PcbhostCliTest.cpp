@@ -204,7 +204,7 @@ TEST(PcbhostCli, TokensWritesOneTokenPerLineBesideTheDesign) {
   const TProgramResult result = RunPcbhost(folder, {"tokens", "My Designs/board.dsn"});
   ASSERT_EQ(result.ExitCode, 0) << result.Describe();
   const std::string dump = folder.Path("My Designs/board.prs");
-  EXPECT_EQ(TTempFolder::Read(dump), "(\r\nPCB\r\nMy Board\r\n)\r\n\r\n");
+  EXPECT_EQ(TTempFolder::Read(dump), "(\r\npcb\r\nMy Board\r\n)\r\n\r\n");
   EXPECT_EQ(result.Out, "written: " + std::filesystem::canonical(dump).string() + "\n");
   EXPECT_TRUE(ErrorLines(result).empty()) << result.Err;
   // Standard error is not a terminal here: no progress bar.
@@ -259,7 +259,7 @@ TEST(PcbhostCli, RunAnswersFileDialogsInOrderAndCancelsTheRest) {
                           "first.dsn", "--answer", "second.dsn"});
   ASSERT_EQ(result.ExitCode, 0) << result.Describe();
   EXPECT_TRUE(Contains(TTempFolder::Read(folder.Path("first.prs")), "My Board"));
-  EXPECT_TRUE(Contains(TTempFolder::Read(folder.Path("second.prs")), "SECOND"));
+  EXPECT_TRUE(Contains(TTempFolder::Read(folder.Path("second.prs")), "second"));
   // Every dialog's prompt is shown; the third had no answer and standard input is no terminal.
   const std::vector<std::string> lines = result.ErrLines();
   const auto prompts = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {

@@ -117,8 +117,8 @@ TEST(SessionRoundTrip, ReadsDesignAndSessionUnits) {
       "  (wire (polyline_path F.Cu 20 0 0 1 1)) (via V1 30 40 (net GND) (via_number 5))))");
   ASSERT_EQ(design.Items.size(), 4u);
   EXPECT_EQ(Describe(design.Items[0]), "place R1 BACK rotation 270 at 25.4 -50.8");
-  EXPECT_EQ(Describe(design.Items[1]), "segment N 1 F.CU width 0.002 at 0 0 0.01 0");
-  EXPECT_EQ(Describe(design.Items[2]), "segment N 1 F.CU width 0.002 at 0.01 0 0.01 0.005");
+  EXPECT_EQ(Describe(design.Items[1]), "segment N 1 F.Cu width 0.002 at 0 0 0.01 0");
+  EXPECT_EQ(Describe(design.Items[2]), "segment N 1 F.Cu width 0.002 at 0.01 0 0.01 0.005");
   EXPECT_EQ(Describe(design.Items[3]), "via GND #5 padstack V1 at 0.003 0.004");
   EXPECT_EQ(design.UnreadWireShapes, (std::map<std::string, int>{{"POLYLINE_PATH", 1}}));
 

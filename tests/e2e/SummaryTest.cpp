@@ -138,6 +138,8 @@ TEST(Summary, EmbeddedPrintsItsListingOnStandardOutput) {
   ASSERT_EQ(listed.ExitCode, 0) << listed.Describe();
   EXPECT_EQ(listed.Err, "");
   EXPECT_EQ(listed.Out,
+            "Name:         Server=Navro|Type=Quoting\n"
+            "Description: QUOTE=34|SPACES=0\n\n"
             "Name:         Server=Navro|Type=CONSTANTS|CONSTCOUNT=2\n"
             "Description: C0=PROJECT\nBlink Light|C1=REV\n3\n\n"
             "Name:         Server=Navro|Type=BoardOffset\n"

@@ -41,7 +41,7 @@ TEST(ResolutionDescriptors, ReadTheirUnitWordsAndValues) {
   EXPECT_TRUE(dimension.LoadFromFile());
   EXPECT_EQ(dimension.Unit(), uMil);
   EXPECT_EQ(dimension.Resolution(), 1000);
-  EXPECT_EQ(statement.parser.NextTokenText(), "NEXT");
+  EXPECT_EQ(statement.parser.NextTokenText(), "next");
 
   TStatement electrical("pfarad 7)");
   TOwner owner2(electrical);
@@ -91,7 +91,7 @@ TEST(ResolutionDescriptors, AMissingOrMalformedValueKeepsTheDefault) {
     EXPECT_EQ(statement.report.ErrorCount(), 1);
     ASSERT_FALSE(statement.report.Lines().empty());
     EXPECT_NE(statement.report.Lines().back().find("Integer value expected"), std::string::npos);
-    EXPECT_EQ(statement.parser.NextTokenText(), "NEXT") << "the statement's ) closed it";
+    EXPECT_EQ(statement.parser.NextTokenText(), "next") << "the statement's ) closed it";
   }
 }
 

@@ -73,7 +73,7 @@ TEST_F(SpecctraDesignTest, ReadsUnitsResolutionsAndSkipsWhatItDoesNotTranslate) 
   EXPECT_EQ(parser.HostCad(), "Tool");
   ASSERT_EQ(parser.Constants().size(), 2u);
   EXPECT_EQ(parser.Constants()[1].Name, "B");
-  EXPECT_EQ(parser.Constants()[1].Value, "TWO");
+  EXPECT_EQ(parser.Constants()[1].Value, "two");
   const auto& lines = design.Lines();
   EXPECT_TRUE(HasLine(lines, "Custom color settings are not supported and not loaded."));
   EXPECT_TRUE(HasLine(lines, "WARNING: Skipped block between lines: 6-6, from keyword: FLOOR_PLAN"));
@@ -162,8 +162,6 @@ TEST(SpecctraRoutes, RoutesFilesOpenWithTheResolutionAndTheSections) {
             "  (library_out \r\n"
             "  )\r\n"
             "  (network_out \r\n"
-            "  )\r\n"
-            "  (test_points \r\n"
             "  )\r\n"
             ")\r\n");
   ResetTranslationState();

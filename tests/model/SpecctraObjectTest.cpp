@@ -66,7 +66,7 @@ TEST_F(SpecctraObjectTest, ParseLoopEndsAtItsOwnClosingParenthesis) {
   EXPECT_EQ(element.Width, 5);
   EXPECT_EQ(element.BlockDepth(), 0);
   EXPECT_EQ(top.Lexer().NextTokenText(), "(");
-  EXPECT_EQ(top.Lexer().NextTokenText(), "NEXT");
+  EXPECT_EQ(top.Lexer().NextTokenText(), "next");
   EXPECT_EQ(top.Log().Lines(), (std::vector<std::string>{
                                    "ERROR: Unexpected token <TYPE> in line 1",
                                    "ERROR: Unexpected token <SIGNAL> in line 1"}));
@@ -79,7 +79,7 @@ TEST_F(SpecctraObjectTest, TokensAfterAFailureStillCountParentheses) {
   TWidthElement element(&top);
   EXPECT_FALSE(element.LoadFromFile());
   EXPECT_EQ(element.Width, 2);
-  EXPECT_EQ(top.Lexer().NextTokenText(), "TAIL");
+  EXPECT_EQ(top.Lexer().NextTokenText(), "tail");
 }
 
 TEST_F(SpecctraObjectTest, UnknownBlocksAreSkippedWithTheirLinesAndKeyword) {

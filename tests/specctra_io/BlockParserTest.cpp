@@ -18,31 +18,31 @@ struct TTokenCase {
 
 TEST(BlockParser, TokenStreams) {
   const std::vector<TTokenCase> cases = {
-      {"keyword and upper-cased word", "(pcb board)", "( K:PCB W:BOARD )"},
-      {"x and y are keywords", "(x xy y)", "( K:X K:XY K:Y )"},
-      {"quoted name keeps its case", "(pcb 'My Board')\n", "( K:PCB Q:My Board )"},
-      {"semicolon and apostrophe end words and vanish", "(a;b c'd)", "( W:A W:B W:C W:D )"},
-      {"hyphen and plus stay in words", "(plus-pat +5V U2-14)", "( K:PLUS-PAT W:+5V W:U2-14 )"},
-      {"aliases and letter case", "(circ Circle CIRCLE direction poly)",
-       "( K:CIRC K:CIRCLE K:CIRCLE K:DIRECTION K:POLY )"},
-      {"QZ is a keyword from the start", "(qz)", "( K:QZ )"},
+      {"keyword and word keep their letters", "(pcb board)", "( K:pcb W:board )"},
+      {"x and y are keywords", "(x xy y)", "( K:x K:xy K:y )"},
+      {"quoted name keeps its case", "(pcb 'My Board')\n", "( K:pcb Q:My Board )"},
+      {"semicolon and apostrophe end words and vanish", "(a;b c'd)", "( W:a W:b W:c W:d )"},
+      {"hyphen and plus stay in words", "(plus-pat +5V U2-14)", "( K:plus-pat W:+5V W:U2-14 )"},
+      {"aliases and letter case", "(circ Circle CIRCLE direction poly F.Cu gnd Net-(C1-Pad1))",
+       "( K:circ K:Circle K:CIRCLE K:direction K:poly W:F.Cu W:gnd W:Net- ( W:C1-Pad1 ) )"},
+      {"QZ is a keyword from the start", "(qz)", "( K:qz )"},
       {"comment lines anywhere, LF only", "# first\n(pcb\n   # (skipped\n  w # kept\n)",
-       "( K:PCB W:W W:# W:KEPT )"},
-      {"comment lines with CR LF", "#a\r\n#b\r\n(w)", "( W:W )"},
-      {"parenthesis after a word at the very end", "(a b)", "( W:A W:B )"},
-      {"last byte of a word at the very end", "(a b", "( W:A W:B"},
+       "( K:pcb W:w W:# W:kept )"},
+      {"comment lines with CR LF", "#a\r\n#b\r\n(w)", "( W:w )"},
+      {"parenthesis after a word at the very end", "(a b)", "( W:a W:b )"},
+      {"last byte of a word at the very end", "(a b", "( W:a W:b"},
       {"string_quote switches the quote character",
        "(parser (string_quote \")(host_cad \"a 'b' c\")) (n 'u v')",
-       "( K:PARSER ( K:STRING_QUOTE S:\" ) ( K:HOST_CAD Q:a 'b' c ) ) ( W:N W: W:U W:V )"},
+       "( K:parser ( K:string_quote S:\" ) ( K:host_cad Q:a 'b' c ) ) ( W:n W: W:u W:v )"},
       {"string_quote takes any next byte", "(string_quote $) ($a b$)",
-       "( K:STRING_QUOTE S:$ ) ( Q:a b )"},
-      {"escaped quote before a blank closes the string", "('a\\' b')", "( Q:a\\ W:B )"},
+       "( K:string_quote S:$ ) ( Q:a b )"},
+      {"escaped quote before a blank closes the string", "('a\\' b')", "( Q:a\\ W:b )"},
       {"escaped quote inside a string", "('it\\'s')", "( Q:it's )"},
       {"line breaks inside a string are kept", "('a\r\nb')", "( Q:a\r\nb )"},
-      {"unterminated string runs to the end", "(w 'abc (y)", "( W:W Q:abc (y)"},
-      {"unterminated block", "((a (b", "( ( W:A ( W:B"},
-      {"empty quoted string", "(w '')", "( W:W Q: )"},
-      {"blank marker byte", "(net a\037b)", "( K:NET W:A~SP~B )"},
+      {"unterminated string runs to the end", "(w 'abc (y)", "( W:w Q:abc (y)"},
+      {"unterminated block", "((a (b", "( ( W:a ( W:b"},
+      {"empty quoted string", "(w '')", "( W:w Q: )"},
+      {"blank marker byte", "(net a\037b)", "( K:net W:a~SP~b )"},
       {"blanks only", "   ", ""},
       {"empty input", "", ""},
   };
@@ -59,7 +59,7 @@ TEST(BlockParser, KeywordIdsAndFlags) {
   EXPECT_EQ(parser->NextToken(), 279);
   EXPECT_TRUE(parser->IsKeyword());
   EXPECT_EQ(parser->NextToken(), KeywordId("structure"));
-  EXPECT_EQ(parser->TokenText(), "STRUCTURE");
+  EXPECT_EQ(parser->TokenText(), "Structure");
   EXPECT_EQ(parser->NextToken(), tkUnknownWord);
   EXPECT_FALSE(parser->IsKeyword());
   EXPECT_EQ(parser->NextToken(), tkQuotedString);
@@ -72,7 +72,7 @@ TEST(BlockParser, KeywordIdsAndFlags) {
 
 TEST(BlockParser, TabStaysInWordsButEndsNumbers) {
   auto parser = ParserOn("a\tb 12\t34 1.5e-3)");
-  EXPECT_EQ(parser->NextTokenText(), "A\tB");
+  EXPECT_EQ(parser->NextTokenText(), "a\tb");
   EXPECT_EQ(parser->ReadInteger(), 12);
   EXPECT_EQ(parser->ReadInteger(), 34);
   EXPECT_DOUBLE_EQ(parser->ReadFloat(), 0.0015);
@@ -150,17 +150,17 @@ TEST(BlockParser, TokensAreCutAt255Bytes) {
   auto parser = ParserOn("(" + longWord + " '" + longText + "' " + std::string(253, 'p') + "\x1F" +
                          "qq " + markers + " next)");
   parser->NextToken();
-  EXPECT_EQ(parser->NextTokenText(), std::string(255, 'W'));
+  EXPECT_EQ(parser->NextTokenText(), std::string(255, 'w'));
   EXPECT_EQ(parser->NextTokenText(), std::string(255, 't'));
-  EXPECT_EQ(parser->NextTokenText(), std::string(253, 'P') + "~S");
-  EXPECT_EQ(parser->NextTokenText(), std::string(60, 'M') + "~SP~M~SP~" + std::string(37, 'M'));
-  EXPECT_EQ(parser->NextTokenText(), "NEXT");
+  EXPECT_EQ(parser->NextTokenText(), std::string(253, 'p') + "~S");
+  EXPECT_EQ(parser->NextTokenText(), std::string(60, 'm') + "~SP~m~SP~" + std::string(37, 'm'));
+  EXPECT_EQ(parser->NextTokenText(), "next");
   EXPECT_EQ(parser->NextToken(), tkCloseParen);
 }
 
 TEST(BlockParser, TheEndOfInputGivesEmptyWordsForever) {
   auto parser = ParserOn("(w)\n");
-  EXPECT_EQ(DescribeAllTokens(*parser), "( W:W )");
+  EXPECT_EQ(DescribeAllTokens(*parser), "( W:w )");
   EXPECT_TRUE(parser->EndOfInput());
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(parser->NextToken(), tkUnknownWord);
@@ -297,7 +297,7 @@ TEST(BlockParser, SkipBlockByTokens) {
   parser->NextToken();
   parser->SkipBlock();
   EXPECT_EQ(parser->CurrentId(), tkCloseParen);
-  EXPECT_EQ(DescribeAllTokens(*parser), "W:E");
+  EXPECT_EQ(DescribeAllTokens(*parser), "W:e");
 }
 
 TEST(BlockParser, SkipBlockByBytes) {
@@ -308,11 +308,11 @@ TEST(BlockParser, SkipBlockByBytes) {
     std::string Rest;
   };
   const std::vector<TCase> cases = {
-      {"parentheses inside strings count", "(rule x (a ')') v) z", 3, "W:V ) W:Z"},
-      {"after an opening parenthesis the depth starts at 2", "((x) y) z", 2, "W:Z"},
-      {"after a word closed by a parenthesis", "(a b) c) d", 3, "W:C ) W:D"},
-      {"after a closing parenthesis nothing is skipped", "(a b)) c", 4, ") W:C"},
-      {"line ends and comments", "(a x\n (b\n\n) c\n) d", 2, "W:D"},
+      {"parentheses inside strings count", "(rule x (a ')') v) z", 3, "W:v ) W:z"},
+      {"after an opening parenthesis the depth starts at 2", "((x) y) z", 2, "W:z"},
+      {"after a word closed by a parenthesis", "(a b) c) d", 3, "W:c ) W:d"},
+      {"after a closing parenthesis nothing is skipped", "(a b)) c", 4, ") W:c"},
+      {"line ends and comments", "(a x\n (b\n\n) c\n) d", 2, "W:d"},
       {"unterminated", "(a (b", 2, ""},
   };
   for (const TCase& test : cases) {
@@ -332,7 +332,7 @@ TEST(BlockParser, SkipBlockByBytesCountsLines) {
   parser->NextToken();
   parser->SkipBlockChars();
   EXPECT_EQ(parser->Line(), 4);
-  EXPECT_EQ(parser->NextTokenText(), "C");
+  EXPECT_EQ(parser->NextTokenText(), "c");
   EXPECT_EQ(parser->Line(), 5);
 }
 
@@ -361,7 +361,7 @@ TEST(BlockParser, LookAheads) {
   EXPECT_TRUE(parser->AtCommentLine());
   parser->SkipLine();
   EXPECT_EQ(parser->Line(), 3);
-  EXPECT_EQ(parser->NextTokenText(), "B");
+  EXPECT_EQ(parser->NextTokenText(), "b");
 }
 
 TEST(BlockParser, KeywordListIgnoresCaseAndKeepsTheFirst) {
@@ -380,7 +380,7 @@ TEST(BlockParser, ANewParserDoesNotInheritAPendingQuoteSwitch) {
   first->NextToken();
   first->NextToken();
   ASSERT_EQ(LastTokenId, KeywordId("string_quote"));
-  EXPECT_EQ(DescribeAllTokens("$a b$"), "W:$A W:B$");
+  EXPECT_EQ(DescribeAllTokens("$a b$"), "W:$a W:b$");
 }
 
 TEST(BlockParser, ReadingUntilTheEndOfInputAsTheTokenDumpDoes) {
@@ -389,10 +389,10 @@ TEST(BlockParser, ReadingUntilTheEndOfInputAsTheTokenDumpDoes) {
     std::vector<std::string> Texts;
   };
   const std::vector<TCase> cases = {
-      {"(pcb 'My Board')\r\n", {"(", "PCB", "My Board", ")", ""}},
-      {"(pcb 'My Board')", {"(", "PCB", "My Board", ")"}},
+      {"(pcb 'My Board')\r\n", {"(", "pcb", "My Board", ")", ""}},
+      {"(pcb 'My Board')", {"(", "pcb", "My Board", ")"}},
       // The closing parenthesis read with the last word ends the input before it is delivered.
-      {"(pcb board)", {"(", "PCB", "BOARD"}},
+      {"(pcb board)", {"(", "pcb", "board"}},
   };
   for (const TCase& test : cases) {
     SCOPED_TRACE(test.Input);

@@ -89,14 +89,14 @@ TEST(LexerAbort, YesEndsTheStringBeingRead) {
   // Tokens are still delivered after the abort; block skips stop at once.
   EXPECT_EQ(parser->NextToken(), tkUnknownWord);
   parser->SkipBlock();
-  EXPECT_EQ(parser->TokenText(), std::string(255, 'S')) << "SkipBlock read nothing";
+  EXPECT_EQ(parser->TokenText(), std::string(255, 's')) << "SkipBlock read nothing";
 }
 
 TEST(LexerAbort, NoLetsTheLexerGoOn) {
   TEscapeClient client(false);
   TClientScope scope(&client);
   auto parser = ParserOn(kLongString);
-  EXPECT_EQ(DescribeAllTokens(*parser), "( W:A Q:" + std::string(255, 's') + " ) ( W:B )");
+  EXPECT_EQ(DescribeAllTokens(*parser), "( W:a Q:" + std::string(255, 's') + " ) ( W:b )");
   EXPECT_FALSE(parser->Aborted());
   EXPECT_GE(client.Questions(), 2) << "asked while reading and again at the end";
 }

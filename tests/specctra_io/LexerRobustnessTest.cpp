@@ -92,12 +92,12 @@ TEST(LexerRobustness, DeepNestingIsSkippedWithoutRecursion) {
   auto byTokens = ParserOn(nested);
   byTokens->NextToken();
   byTokens->SkipBlock();
-  EXPECT_EQ(byTokens->NextTokenText(), "AFTER");
+  EXPECT_EQ(byTokens->NextTokenText(), "after");
 
   auto byBytes = ParserOn(nested);
   byBytes->NextToken();
   byBytes->SkipBlockChars();
-  EXPECT_EQ(byBytes->NextTokenText(), "AFTER");
+  EXPECT_EQ(byBytes->NextTokenText(), "after");
 
   auto unclosed = ParserOn(std::string(depth, '('));
   unclosed->NextToken();

@@ -30,13 +30,13 @@ TEST(PinReference, GluedQuotedPartsFormOneReference) {
     const char* Expected;
   };
   const TCase cases[] = {
-      {"U1-5 u2-7)", "W:U1-5 W:U2-7 )"},
+      {"U1-5 u2-7)", "W:U1-5 W:u2-7 )"},
       {"PC1-\"CAN-L\" R2-1", "W:PC1-CAN-L W:R2-1"},
       {"\"ESP32-WROOM dev module\"-1)", "W:ESP32-WROOM dev module-1 )"},
       {"\"J3 -+\"-\"_VBUS #22\" X1-2", "W:J3 -+-_VBUS #22 W:X1-2"},
       {"\"J2(--)\"-\"GND\")", "W:J2(--)-GND )"},
-      {"\"only quoted\" u3-1", "Q:only quoted W:U3-1"},
-      {"a-\"b\"-c-\"d\"", "W:A-b-C-d"},
+      {"\"only quoted\" u3-1", "Q:only quoted W:u3-1"},
+      {"a-\"b\"-c-\"d\"", "W:a-b-c-d"},
       // A quoted part ends the reference at a blank, a tab or a line end.
       {"\"A\"\t\"B\"\r\n\"C\" (", "Q:A Q:B Q:C ("},
       // The reference's escapes are those of quoted strings.
@@ -48,7 +48,7 @@ TEST(PinReference, GluedQuotedPartsFormOneReference) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Text);
     EXPECT_EQ(DescribePinReferences(std::string("(string_quote \")") + c.Text),
-              std::string("( K:STRING_QUOTE S:\" ) ") + c.Expected);
+              std::string("( K:string_quote S:\" ) ") + c.Expected);
   }
 }
 
@@ -56,16 +56,16 @@ TEST(PinReference, FollowsTheChosenQuoteCharacter) {
   // With the apostrophe as quote (the default) a double quote is an ordinary byte of a word.
   EXPECT_EQ(DescribePinReferences("PC1-'CAN-L' PC1-\"X\""), "W:PC1-CAN-L W:PC1-\"X\"");
   EXPECT_EQ(DescribePinReferences("(string_quote $) $J 1$-$a$"),
-            "( K:STRING_QUOTE S:$ ) W:J 1-a");
+            "( K:string_quote S:$ ) W:J 1-a");
 }
 
 TEST(PinReference, OtherTokensStayAsTheLexerReadsThem) {
   // Outside the pin lists the same text is read by the plain token rules.
   EXPECT_EQ(DescribeAllTokens("(string_quote \")PC1-\"CAN-L\""),
-            "( K:STRING_QUOTE S:\" ) W:PC1-\"CAN-L\"");
+            "( K:string_quote S:\" ) W:PC1-\"CAN-L\"");
   EXPECT_EQ(DescribeAllTokens("PC1-'CAN-L'"), "W:PC1- W:CAN-L");
   // Parentheses glued to references, lone terminators and keywords.
-  EXPECT_EQ(DescribePinReferences("(pins U1-1)"), "( K:PINS W:U1-1 )");
+  EXPECT_EQ(DescribePinReferences("(pins U1-1)"), "( K:pins W:U1-1 )");
   EXPECT_EQ(DescribePinReferences("U1-1;U2-2"), "W:U1-1 W:U2-2");
 }
 

@@ -62,12 +62,12 @@ TEST(SpecctraParser, ReadsFilesFromDisk) {
   RegisterKeywords(parser);
   ASSERT_EQ(parser.Input()->FileName(), design);
   for (int i = 0; i < 6; ++i) parser.NextToken();
-  EXPECT_EQ(parser.TokenText(), "\"PART.DSN\"") << "the double quote is no quote character here";
+  EXPECT_EQ(parser.TokenText(), "\"part.dsn\"") << "the double quote is no quote character here";
   EXPECT_EQ(parser.Line(), 2);
 
   // The rest of the design is not read; the line counter goes on.
   parser.OpenFile(part);
-  EXPECT_EQ(DescribeAllTokens(parser), "( K:LIBRARY W:LIB )");
+  EXPECT_EQ(DescribeAllTokens(parser), "( K:library W:lib )");
   EXPECT_EQ(parser.Line(), 3);
 }
 
@@ -88,5 +88,5 @@ TEST(SpecctraParser, AFileThatCannotBeReadRaisesNamingIt) {
   auto parser = ParserOn("(a b)");
   parser->NextToken();
   EXPECT_THROW(parser->OpenFile(folder.Path("missing.dsn")), std::runtime_error);
-  EXPECT_EQ(DescribeAllTokens(*parser), "W:A W:B )");
+  EXPECT_EQ(DescribeAllTokens(*parser), "W:a W:b )");
 }

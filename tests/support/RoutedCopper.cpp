@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "common/AsciiText.h"
 #include "support/SExpression.h"
 
 namespace {
@@ -72,10 +73,11 @@ void AddPlaces(const TSExpression& placement, double scale, TRoutedCopper& coppe
       const std::vector<double> position = NumbersFrom(*place, 2, scale);
       // A place without a position leaves the part unplaced.
       if (position.size() < 2) continue;
+      // The side is a keyword, in any letter case; the designator is a name, as written.
       const std::string side = place->AtomAt(4).empty() ? "FRONT" : Upper(place->AtomAt(4));
       double rotation = 0;
       ReadNumber(place->AtomAt(5), rotation);
-      TCopperItem item{TCopperItem::EKind::Place, Upper(place->AtomAt(1)) + " " + side,
+      TCopperItem item{TCopperItem::EKind::Place, place->AtomAt(1) + " " + side,
                        {position[0], position[1]}};
       item.Rotation = NormalisedRotation(rotation);
       copper.Items.push_back(item);
@@ -103,7 +105,7 @@ void AddWire(const TSExpression& wire, const std::string& enclosingNet, double s
     }
   if (!shape) return;
   const std::string head = shape->Head();
-  const std::string key = Upper(net) + " " + Upper(shape->AtomAt(1));
+  const std::string key = net + " " + shape->AtomAt(1);
   double width = 0;
   ReadNumber(shape->AtomAt(2), width);
   const std::vector<double> points = NumbersFrom(*shape, 3, scale);
@@ -132,12 +134,12 @@ void AddVia(const TSExpression& via, const std::string& enclosingNet, double sca
             TRoutedCopper& copper) {
   std::string net = enclosingNet;
   if (const TSExpression* own = via.Child("net")) net = own->AtomAt(1);
-  std::string key = Upper(net);
+  std::string key = net;
   if (const TSExpression* number = via.Child("via_number")) key += " #" + number->AtomAt(1);
   const std::vector<double> points = NumbersFrom(via, 2, scale);
   for (std::size_t p = 0; p + 1 < points.size(); p += 2) {
     TCopperItem item{TCopperItem::EKind::Via, key, {points[p], points[p + 1]}};
-    item.Padstack = Upper(via.AtomAt(1));
+    item.Padstack = via.AtomAt(1);
     copper.Items.push_back(item);
   }
 }
@@ -153,13 +155,12 @@ void AddWiring(const TSExpression& block, const std::string& net, double scale,
   }
 }
 
-// The string quote a design declares in its parser block; the double quote when it declares
-// none.
-char DesignQuote(const std::string& text) {
+// The string quote a design or session declares in its parser block, else the fallback.
+char DeclaredQuote(const std::string& text, char fallback) {
   const std::size_t at = text.find("(string_quote");
-  if (at == std::string::npos) return '"';
+  if (at == std::string::npos) return fallback;
   const std::size_t quote = text.find_first_not_of(" \t\r\n", at + 13);
-  return quote == std::string::npos ? '"' : text[quote];
+  return quote == std::string::npos ? fallback : text[quote];
 }
 
 // The text of an expression, atoms upper-cased and separated by blanks.
@@ -179,7 +180,7 @@ void AddPadstacks(const TSExpression& library, TRoutedCopper& copper) {
     std::string shapes;
     for (const auto& item : padstack->Items)
       if (item->Head() == "shape") AppendText(*item, shapes);
-    copper.Padstacks.emplace_back(Upper(padstack->AtomAt(1)), shapes);
+    copper.Padstacks.emplace_back(padstack->AtomAt(1), shapes);
   }
 }
 
@@ -193,7 +194,7 @@ const TSExpression* FirstList(const TSExpression& root) {
 
 TRoutedCopper RoutedCopperOfDesign(const std::string& text) {
   TRoutedCopper copper;
-  const auto root = ParseSExpression(text, DesignQuote(text));
+  const auto root = ParseSExpression(text, DeclaredQuote(text, '"'));
   const TSExpression* design = FirstList(*root);
   if (!design) return copper;
   const double scale = ScaleOf(*design, 0.0254, false);
@@ -207,7 +208,7 @@ TRoutedCopper RoutedCopperOfDesign(const std::string& text) {
 
 TRoutedCopper RoutedCopperOfSession(const std::string& text) {
   TRoutedCopper copper;
-  const auto root = ParseSExpression(text, '\'');
+  const auto root = ParseSExpression(text, DeclaredQuote(text, '\''));
   const TSExpression* session = FirstList(*root);
   if (!session) return copper;
   if (const TSExpression* placement = session->Child("placement"))
@@ -222,7 +223,8 @@ TRoutedCopper RoutedCopperOfSession(const std::string& text) {
 
 void NameViaPadstacksByShape(std::vector<TCopperItem>& items, const TRoutedCopper& design) {
   std::map<std::string, std::string> firstOfShapes;
-  std::map<std::string, std::string> nameOf;
+  // A via names its padstack in any letter case, as the design's names are looked up.
+  std::map<std::string, std::string, TLessIgnoringCase> nameOf;
   for (const auto& [name, shapes] : design.Padstacks) {
     firstOfShapes.emplace(shapes, name);
     nameOf.emplace(name, firstOfShapes[shapes]);

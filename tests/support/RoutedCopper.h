@@ -11,7 +11,7 @@
 struct TCopperItem {
   enum class EKind { Place, Segment, Polygon, Via };
   EKind Kind = EKind::Place;
-  // The names that must agree exactly, upper-cased (the lexer upper-cases unquoted words):
+  // The names that must agree exactly, as written (the side upper-cased, as a keyword):
   // designator and side; net and layer; net and via number.
   std::string Key;
   // x, y pairs in mm: a place's or via's position, a segment's two ends, a polygon's ring
@@ -21,7 +21,7 @@ struct TCopperItem {
   double Width = 0;
   // A place's rotation in degrees, in [0, 360).
   double Rotation = 0;
-  // A via's padstack name, upper-cased.
+  // A via's padstack name.
   std::string Padstack;
 };
 
@@ -30,7 +30,7 @@ struct TRoutedCopper {
   // Wires in shapes the reader does not take (upper-cased shape keyword, count), such as the
   // polyline_path of some writers.
   std::map<std::string, int> UnreadWireShapes;
-  // The design's padstacks in library order: name and the text of their shapes, upper-cased.
+  // The design's padstacks in library order: name and the text of their shapes (upper-cased).
   std::vector<std::pair<std::string, std::string>> Padstacks;
   // Millimetres per number unit of a session (its resolution); 0 for a design.
   double SessionUnit = 0;
@@ -41,7 +41,8 @@ struct TRoutedCopper {
 // resolution counts in fractions of that resolution.
 TRoutedCopper RoutedCopperOfDesign(const std::string& text);
 // A session's placement and network_out, whose numbers count the resolution's fractions of its
-// unit; wires and vias take the net of their net block.
+// unit; wires and vias take the net of their net block. Names are quoted with the quote
+// character the session declares, else the apostrophe.
 TRoutedCopper RoutedCopperOfSession(const std::string& text);
 
 // Names each via's padstack by the first padstack of the design's library with the same shapes:

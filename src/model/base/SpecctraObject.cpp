@@ -151,7 +151,7 @@ int32_t TSpecctraObject::NextTokenId() { return Parser() ? Parser()->NextToken()
 void TSpecctraObject::SkipUnknownBlock() {
   if (!Parser()) return;
   const int32_t firstLine = Parser()->Line();
-  const std::string keyword = Parser()->TokenText();
+  const std::string keyword = Parser()->ReportedTokenText();
   Parser()->SkipBlock();
   ReportWarning("Skipped block between lines: " + std::to_string(firstLine) + "-" +
                 std::to_string(Parser()->Line()) + ", from keyword: " + keyword);

@@ -4,6 +4,7 @@
 
 #include "common/AsciiText.h"
 #include "rtl/Parameters.h"
+#include "rtl/TranslationState.h"
 
 std::string ShapeKindName(int kind) {
   switch (kind) {
@@ -49,9 +50,22 @@ void SetShortParameter(std::string& text, std::string_view name, std::string_vie
 }
 
 std::string QuoteName(std::string_view name) {
-  if (!name.empty() && name.find_first_of("() \t") == std::string_view::npos)
+  return QuoteName(name, TranslationState().QuoteChar);
+}
+
+std::string QuoteName(std::string_view name, char quoteChar) {
+  // Bytes that end a word, besides the quote character itself.
+  constexpr std::string_view kWordEnds = "() \t\r\n';";
+  if (!name.empty() && name.find_first_of(kWordEnds) == std::string_view::npos &&
+      name.find(quoteChar) == std::string_view::npos)
     return std::string(name);
-  return Apostrophes(name);
+  std::string quoted(1, quoteChar);
+  for (const char c : name) {
+    if (c == quoteChar) quoted += '\\';
+    quoted += c;
+  }
+  quoted += quoteChar;
+  return quoted;
 }
 
 std::string Apostrophes(std::string_view text) { return "'" + std::string(text) + "'"; }

@@ -18,9 +18,13 @@ std::string HandleToHex(uint32_t value);
 std::string GetShortParameter(std::string_view text, std::string_view name);
 void SetShortParameter(std::string& text, std::string_view name, std::string_view value);
 
-// The name between apostrophes when it is empty or holds a blank or a parenthesis (a reader
-// would lose it or split it there), else unchanged.
+// The name between quote characters when it is empty or holds a byte that ends a word (a
+// blank, a parenthesis, a line break, an apostrophe, a semicolon) or the quote character (a
+// reader would lose it or split it there), else unchanged. A quote character inside is
+// escaped with a backslash. Without a quote character given: the one of the file being
+// written (the design's, else the apostrophe).
 std::string QuoteName(std::string_view name);
+std::string QuoteName(std::string_view name, char quoteChar);
 std::string Apostrophes(std::string_view text);
 std::string Parenthesize(std::string_view text);
 std::string ApostrophesInParentheses(std::string_view text);

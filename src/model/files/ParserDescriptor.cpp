@@ -8,11 +8,17 @@
 #include "common/ParameterText.h"
 #include "model/base/SpecctraText.h"
 #include "rtl/PcbEmbedded.h"
+#include "rtl/TranslationState.h"
 #include "specctra_io/SpecctraParser.h"
 #include "specctra_io/SpecctraWriter.h"
 
 namespace {
 constexpr std::string_view kConstantsType = "CONSTANTS";
+// The quote character as its byte value, and whether blanks may sit in quoted names.
+constexpr std::string_view kQuotingType = "Quoting";
+
+// A quote character that a reader can tell from the text around it.
+bool IsUsableQuoteChar(int code) { return code > ' ' && code < 127 && code != '(' && code != ')'; }
 constexpr uint8_t kIncludeTestpoint = 1;
 constexpr uint8_t kIncludeGuides = 2;
 constexpr uint8_t kIncludeImageConductor = 4;
@@ -72,6 +78,7 @@ bool TSpecctraParserDescriptor::LoadRoutesInclude() {
 }
 
 bool TSpecctraParserDescriptor::ExportToPcb() {
+  StoreQuoting();
   if (FConstants.empty()) return true;
   TParameterPairs description;
   for (std::size_t i = 0; i < FConstants.size(); ++i)
@@ -82,9 +89,42 @@ bool TSpecctraParserDescriptor::ExportToPcb() {
   return true;
 }
 
+void TSpecctraParserDescriptor::StoreQuoting() const {
+  if (!IsUsableQuoteChar(static_cast<unsigned char>(FQuoteChar))) return;
+  StoreTranslatorRecord(GetBoardHandle(), kQuotingType, {},
+                        {{"QUOTE", std::to_string(static_cast<unsigned char>(FQuoteChar))},
+                         {"SPACES", FSpaceInQuotedTokens ? "1" : "0"}});
+}
+
 bool TSpecctraParserDescriptor::ImportFromPcb() {
+  LoadQuoting();
+  LoadConstants();
+  return true;
+}
+
+// A board without the record (imported before it was kept, or not from a design) keeps the
+// apostrophe and declares nothing.
+void TSpecctraParserDescriptor::LoadQuoting() {
+  const PcbHandle record = FindTranslatorObject(GetBoardHandle(), kQuotingType);
+  if (!record) return;
+  TPcbEmbedded embedded(record);
+  embedded.Update(kPcbMessageRead);
+  const TParameterList description = ParseParameters(embedded.GetData());
+  const TParameter* quote = FindParameter(description, "QUOTE");
+  const int code = quote ? std::atoi(quote->Value.c_str()) : 0;
+  if (!IsUsableQuoteChar(code)) {
+    ReportError("Error reading stored quote character from PCB design.");
+    return;
+  }
+  FQuoteChar = static_cast<char>(code);
+  const TParameter* spaces = FindParameter(description, "SPACES");
+  FSpaceInQuotedTokens = spaces && spaces->Value == "1";
+  TranslationState().QuoteChar = FQuoteChar;
+}
+
+void TSpecctraParserDescriptor::LoadConstants() {
   const PcbHandle record = FindTranslatorObject(GetBoardHandle(), kConstantsType);
-  if (!record) return true;
+  if (!record) return;
   TPcbEmbedded embedded(record);
   embedded.Update(kPcbMessageRead);
   const int storedCount = std::atoi(GetShortParameter(embedded.GetName(), "CONSTCOUNT").c_str());
@@ -104,13 +144,16 @@ bool TSpecctraParserDescriptor::ImportFromPcb() {
     }
     FConstants.push_back({name, CutText(value)});
   }
-  return true;
 }
 
 bool TSpecctraParserDescriptor::ExportToFile() {
   TSpecctraWriter& writer = *Writer();
   writer.WriteLine("(parser ", true);
   writer.IndentIn(1);
+  if (FQuoteChar != 0) {
+    writer.WriteLine(std::string("(string_quote ") + FQuoteChar + ")", true);
+    if (FSpaceInQuotedTokens) writer.WriteLine("(space_in_quoted_tokens on)", true);
+  }
   for (const TNameValuePair& constant : FConstants)
     writer.WriteLine("(constant " + QuoteName(constant.Name) + " " + QuoteName(constant.Value) + ")",
                      true);

@@ -19,11 +19,14 @@ public:
   //           (wires_include on) (case_sensitive on) (via_rotate_first on)
   //           (write_resolution unit value))
   bool LoadFromFile() override;
-  // Stores the constants in the board (when there are any).
+  // Stores the constants (when there are any) and the quoting settings (when the design
+  // declared a quote character) in the board.
   bool ExportToPcb() override;
-  // Reads the constants back from the board.
+  // Reads the constants and the quoting settings back from the board; names in the file
+  // written then are quoted with the design's quote character.
   bool ImportFromPcb() override;
-  // (parser (constant name value) ...)
+  // (parser (string_quote c) (space_in_quoted_tokens on) (constant name value) ...), the
+  // quoting statements when the design declared them.
   bool ExportToFile() override;
 
   const std::vector<TNameValuePair>& Constants() const { return FConstants; }
@@ -35,6 +38,9 @@ public:
 
 private:
   bool LoadRoutesInclude();
+  void StoreQuoting() const;
+  void LoadQuoting();
+  void LoadConstants();
   // The next token is "on".
   bool ReadFlag();
 

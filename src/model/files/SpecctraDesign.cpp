@@ -135,8 +135,8 @@ void TSpecctraDesign::LoadOptionalSection(std::unique_ptr<Section>& section) {
 bool TSpecctraDesign::ContinueWithFile() {
   TSpecctraParser& parser = *Parser();
   std::string name = parser.NextTokenText();
-  // A relative name is taken from the folder of the file being read; unquoted names come
-  // upper-cased, so the file is found ignoring letter case.
+  // A relative name is taken from the folder of the file being read; names are matched ignoring
+  // letter case throughout a design, so the file is found ignoring letter case too.
   if (!name.empty() && name[0] != '/') {
     const std::string folder = FolderOfPath(parser.Input() ? parser.Input()->FileName() : FileName());
     const std::string found = FindFileIgnoringCase(folder, name);

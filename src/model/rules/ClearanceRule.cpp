@@ -88,7 +88,7 @@ void TSpecctraClearanceRule::AddType(int32_t keywordId, double value) {
   TSpecctraParser& parser = *Parser();
   const std::optional<TClearanceType> type = ClearanceTypeOf(keywordId);
   if (!type) {
-    ReportWarning("Clearance type " + parser.TokenText() + " in line " +
+    ReportWarning("Clearance type " + parser.ReportedTokenText() + " in line " +
                   std::to_string(parser.Line()) + " is not translated.");
     return;
   }

@@ -44,7 +44,7 @@ bool TSpecctraDesignBoundary::LoadFromFile() {
       default:
         // The boundary's clearance class is not translated either; as an unexpected token it
         // would fail the structure and cost the design its offset.
-        if (id != tkUnknownWord || Parser()->TokenText() != "CLEARANCE_CLASS") return false;
+        if (id != tkUnknownWord || !SameTextIgnoringCase(Parser()->TokenText(), "clearance_class")) return false;
         SkipUnknownBlock();
         DecreaseDepth();
         return true;

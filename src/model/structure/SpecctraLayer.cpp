@@ -103,7 +103,7 @@ bool TSpecctraLayer::LoadType() {
     default:
       // Every other word also makes a jumper layer; say so, since the word was not understood.
       FKind = lkJumper;
-      ReportWarning("Unknown type <" + parser.TokenText() + "> of layer " + Name() + " in line " +
+      ReportWarning("Unknown type <" + parser.ReportedTokenText() + "> of layer " + Name() + " in line " +
                     std::to_string(parser.Line()) + ", taken as a jumper layer.");
       return true;
   }

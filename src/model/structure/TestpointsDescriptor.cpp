@@ -27,7 +27,9 @@ void TSpecctraTestpointsDescriptor::AddIfTestPoint(const TPCBObject& object) {
     FTestPoints.Emplace<TSpecctraTestPoint>(this)->ImportFromHostObject(object);
 }
 
+// A board without test points writes no block: readers of sessions may refuse an empty one.
 bool TSpecctraTestpointsDescriptor::ExportToFile() {
+  if (FTestPoints.Count() == 0) return true;
   TSpecctraWriter& writer = *Writer();
   writer.WriteLine("(test_points ", true);
   writer.IndentIn(1);

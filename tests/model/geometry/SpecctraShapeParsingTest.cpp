@@ -22,7 +22,7 @@ struct TParsedShape {
   bool NextBlockFollows() {
     if (top.Lexer().NextToken() != tkOpenParen) return false;
     top.Lexer().NextToken();
-    return top.Lexer().TokenText() == "NEXT";
+    return top.Lexer().TokenText() == "next";
   }
   TShapeTestTop top;
   TSpecctraCombinedShape owner;
@@ -55,21 +55,21 @@ TEST_F(SpecctraShapeParsingTest, ShapesReadTheirNumbersAndTheirOptions) {
     bool square;
   };
   const Case cases[] = {
-      {"(rect signal 10 0 0 20)", eRect_Shape, "SIGNAL", {{0, 0}, {10, 20}}, 0, false},
+      {"(rect signal 10 0 0 20)", eRect_Shape, "signal", {{0, 0}, {10, 20}}, 0, false},
       {"(rect PCB 5 -5 -1 1)", eRect_Shape, "PCB", {{-1, -5}, {5, 1}}, 0, false},
-      {"(circle signal 25)", eCircle_Shape, "SIGNAL", {{0, 0}}, 25, false},
-      {"(circ top 25 3 4)", eCircle_Shape, "TOP", {{3, 4}}, 25, false},
-      {"(qarc l1 2 10 0 0 10 0 0)", eQArc_Shape, "L1", {{10, 0}, {0, 10}, {0, 0}}, 2, false},
-      {"(path signal 1 0 0 10 0 10 10)", ePolyLine_Shape, "SIGNAL", {{0, 0}, {10, 0}, {10, 10}}, 1,
+      {"(circle signal 25)", eCircle_Shape, "signal", {{0, 0}}, 25, false},
+      {"(circ top 25 3 4)", eCircle_Shape, "top", {{3, 4}}, 25, false},
+      {"(qarc l1 2 10 0 0 10 0 0)", eQArc_Shape, "l1", {{10, 0}, {0, 10}, {0, 0}}, 2, false},
+      {"(path signal 1 0 0 10 0 10 10)", ePolyLine_Shape, "signal", {{0, 0}, {10, 0}, {10, 10}}, 1,
        false},
-      {"(path signal 1 0 0 10 0 (aperture_type square))", ePolyLine_Shape, "SIGNAL",
+      {"(path signal 1 0 0 10 0 (aperture_type square))", ePolyLine_Shape, "signal",
        {{0, 0}, {10, 0}}, 1, true},
       {"(path s 1 0 0 (aperture_type round) (ViaPop 1) (WirePlow x) (other (deep 1)))",
-       ePolyLine_Shape, "S", {{0, 0}}, 1, false},
-      {"(path signal 0)", ePolyLine_Shape, "SIGNAL", {}, 0, false},
-      {"(polygon signal 0 0 0 10 0 10 10 0 0)", eFilledPoly_Shape, "SIGNAL",
+       ePolyLine_Shape, "s", {{0, 0}}, 1, false},
+      {"(path signal 0)", ePolyLine_Shape, "signal", {}, 0, false},
+      {"(polygon signal 0 0 0 10 0 10 10 0 0)", eFilledPoly_Shape, "signal",
        {{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 0, false},
-      {"(poly signal 0 0 0 10 0 10 10)", eFilledPoly_Shape, "SIGNAL",
+      {"(poly signal 0 0 0 10 0 10 10)", eFilledPoly_Shape, "signal",
        {{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 0, false},
       {"(polygon 'inner 1' 2.5 1e1 0 0 0)", eFilledPoly_Shape, "inner 1", {{10, 0}, {0, 0}, {10, 0}},
        2.5, false},
@@ -172,7 +172,7 @@ TEST_F(SpecctraShapeParsingTest, WindowsHoldShapesApartFromThePrimaryShape) {
     EXPECT_EQ(owner.BlockDepth(), depth);
   }
   EXPECT_EQ(lexer.NextToken(), tkOpenParen);
-  EXPECT_EQ((lexer.NextToken(), lexer.TokenText()), "NEXT");
+  EXPECT_EQ((lexer.NextToken(), lexer.TokenText()), "next");
   ASSERT_NE(owner.Windows(), nullptr);
   EXPECT_EQ(owner.Windows()->Count(), 1);
   EXPECT_EQ(owner.PrimaryShape()->Kind(), eCircle_Shape);

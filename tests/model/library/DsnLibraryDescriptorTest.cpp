@@ -53,8 +53,8 @@ TEST_F(DsnLibraryDescriptorTest, OtherStatementsAreHeldOrSkippedAndReadingGoesOn
       "(stray)\n"
       "(padstack AFTER (shape (circle TOP 1)))");
   TSpecctraDSNLibraryDescriptor& library = design.Library();
-  EXPECT_EQ(library.Directories(), (std::vector<std::string>{"/LIB/A", "/lib/b c"}));
-  EXPECT_EQ(library.ExtraImageDirectory(), "/EXTRA");
+  EXPECT_EQ(library.Directories(), (std::vector<std::string>{"/lib/a", "/lib/b c"}));
+  EXPECT_EQ(library.ExtraImageDirectory(), "/extra");
   EXPECT_EQ(library.Jumpers().Count(), 1);
   EXPECT_NE(design.design.FindImage("u1"), nullptr) << "images are found ignoring case";
   EXPECT_EQ(design.design.ReportManager().ErrorCount(), 1) << "the stray statement";

@@ -130,8 +130,8 @@ TEST_F(SpecctraPadstackTest, PadQueriesReadThePrimaryShape) {
       {"(rect TOP -5 -10 5 10)", kPadShapeRectangular, 100000, 200000, "TOP"},
       {"(circle BOT 30)", kPadShapeRound, 300000, 300000, "BOT"},
       {"(path signal 10 0 0 20 0 (aperture_type square))", kPadShapeOctagonal, 300000, 100000,
-       "SIGNAL"},
-      {"(path signal 10 0 0 20 0)", kPadShapeRound, 300000, 100000, "SIGNAL"},
+       "signal"},
+      {"(path signal 10 0 0 20 0)", kPadShapeRound, 300000, 100000, "signal"},
       {"(polygon IN1 0 0 0 10 0 10 10)", kPadShapeRound, 100000, 100000, "IN1"},
   };
   for (const Case& c : cases) {

@@ -217,7 +217,7 @@ TEST_F(NetGroupsTest, GroupsEndAtTheirOwnParenthesisAndGroupSetsNameThem) {
   EXPECT_NE(design.Net("N"), nullptr) << "the net after a group belongs to the network";
   const auto groups = design.All<TSpecctraFromToClass>(design.Network().FromToClasses());
   ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0]->Name(), "G1") << "groups in name order";
+  EXPECT_EQ(groups[0]->Name(), "g1") << "groups in name order, names as written";
   EXPECT_EQ(groups[0]->FromToMemberNames(), (TNames{"U5-1:U6-1"}));
   EXPECT_TRUE(design.HasLine("ERROR: Pin reference should include - character. Line: 2"))
       << "a from-to with one terminal fails its group";
@@ -279,7 +279,7 @@ TEST_F(NetGroupsTest, ConnectionsReadBothTerminals) {
     EXPECT_EQ(loaded.Second().Name(), c.SecondName);
     EXPECT_EQ(loaded.BlockDepth(), 0);
     EXPECT_EQ(parser.NextToken(), tkOpenParen) << "the block ends at its own parenthesis";
-    EXPECT_EQ(parser.NextTokenText(), "AFTER");
+    EXPECT_EQ(parser.NextTokenText(), "after");
   }
 }
 

@@ -106,12 +106,12 @@ TEST_F(NetworkOnBoard, EachNetNameBecomesOneHostNet) {
   std::map<std::string, int> count;
   for (const THostNet& net : nets) ++count[net.Name];
   EXPECT_EQ(count, (std::map<std::string, int>{{"EMPTY", 1}, {"GND", 1}, {"GND2", 1}}))
-      << "one host net per name, also for a net defined twice";
+      << "one host net per name (letter case ignored), also for a net defined twice";
   EXPECT_EQ(PinNetOf("U1-7")->GetHostNet(), early);
   EXPECT_EQ(PinNetOf("U3-1")->GetHostNet(), PinNetOf("U4-1")->GetHostNet());
   const auto& lines = design.ReportManager().Lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                       "WARNING: Net GND2 is defined more than once; its definitions share one "
+                       "WARNING: Net gnd2 is defined more than once; its definitions share one "
                        "host net."),
             1);
   EXPECT_TRUE(HostRules().empty()) << "only fixed nets carry a rule";

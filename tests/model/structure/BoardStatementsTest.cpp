@@ -32,7 +32,7 @@ public:
   void ReadKeyword() { FParser.NextToken(); }
   // The rest of the input starts with the statement after the one loaded.
   bool AtNextStatement() {
-    return FParser.NextToken() == tkOpenParen && FParser.NextTokenText() == "AFTER";
+    return FParser.NextToken() == tkOpenParen && FParser.NextTokenText() == "after";
   }
   bool HasLine(const std::string& line) {
     const auto& lines = FDesign.ReportManager().Lines();

@@ -27,7 +27,7 @@ TEST_F(SpecctraKeepoutTest, KeepoutsKeepTheirKindIdentifierAndShapes) {
     int windows;
   };
   const Case cases[] = {
-      {"(keepout k1 (rect signal 0 0 10 10))", 6, "K1", 0, 1, eRect_Shape, 0},
+      {"(keepout k1 (rect signal 0 0 10 10))", 6, "k1", 0, 1, eRect_Shape, 0},
       {"(keepout (rect signal 0 0 10 10))", 6, "", 0, 1, eRect_Shape, 0},
       {"(via_keepout (circle top 5) (rect top 0 0 1 1))", 1, "", 0, 2, eCircle_Shape, 0},
       {"(wire_keepout 'a b' (sequence_number 7) (polygon top 0 0 0 1 0 1 1) (window (rect top 0 0 1 "
@@ -35,7 +35,7 @@ TEST_F(SpecctraKeepoutTest, KeepoutsKeepTheirKindIdentifierAndShapes) {
        2, "a b", 7, 1, eFilledPoly_Shape, 1},
       {"(bend_keepout (path top 1 0 0 1 1))", 3, "", 0, 1, ePolyLine_Shape, 0},
       {"(place_keepout (qarc top 1 1 0 0 1 0 0))", 4, "", 0, 1, eQArc_Shape, 0},
-      {"(elongate_keepout e (rect top 0 0 1 1))", 5, "E", 0, 1, eRect_Shape, 0},
+      {"(elongate_keepout e (rect top 0 0 1 1))", 5, "e", 0, 1, eRect_Shape, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.structure);
@@ -82,7 +82,7 @@ TEST_F(SpecctraKeepoutTest, PlanesKeepTheirNetAndRegionsTheirShape) {
   EXPECT_EQ(unnamed.Shapes().Count(), 1);
   ASSERT_EQ(text.Structure().Regions().Count(), 1);
   auto& region = static_cast<TSpecctraRegion&>(*text.Structure().Regions().ObjectAt(0));
-  EXPECT_EQ(region.Identifier(), "R1");
+  EXPECT_EQ(region.Identifier(), "r1");
   ASSERT_NE(region.Shape(), nullptr);
   EXPECT_EQ(region.Shape()->VertexCount(), 3) << "the later shape replaces the rectangle";
 }

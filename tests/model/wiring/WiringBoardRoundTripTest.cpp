@@ -167,7 +167,7 @@ TEST_F(WiringOnBoard, WiresBecomeTracksOnTheirLayersAndNets) {
   const std::string text = ExportRoutes();
   EXPECT_EQ(Occurrences(text, "(wire (path "), 3u) << text;
   EXPECT_EQ(Occurrences(text, "(type route)"), 2u) << text;
-  EXPECT_NE(text.find("(net 'Sig(1)'\r\n      (wire (path BOT 20320\r\n"
+  EXPECT_NE(text.find("(net \"Sig(1)\"\r\n      (wire (path BOT 20320\r\n"
                       "            5080000 5080000 \r\n            7620000 5080000 \r\n"
                       "            )\r\n      )\r\n"), std::string::npos) << text;
 }
@@ -380,7 +380,7 @@ TEST_F(WiringOnBoard, CopperPolygonsComeBackAndPlaneOutlinesStayOut) {
   // Inside its net's block, which names the net for every wire in it.
   const std::size_t net = text.rfind("(net ", polygon);
   ASSERT_NE(net, std::string::npos) << text;
-  EXPECT_EQ(text.compare(net, 14, "(net 'Sig(1)'\r"), 0) << text;
+  EXPECT_EQ(text.compare(net, 14, "(net \"Sig(1)\"\r"), 0) << text;
 }
 
 // A wire's polygon on a plane layer becomes a split plane of its net on the host's internal
