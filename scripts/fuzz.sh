@@ -10,13 +10,15 @@ seconds="${1:-600}"
 build=build/fuzz
 corpus_folder="${SPECCTRAIF_CORPUS:-../shared/corpus}"
 
+# Cache entries keyed on paths relative to the checkout, as in scripts/build.sh.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSPECCTRAIF_FUZZ=ON >/dev/null
 cmake --build "$build" --target import_fuzzer fuzz_dictionary
 
 mkdir -p "$build/corpus" "$build/seeds" "$build/crashes"
 rm -f "$build/seeds/"*
-cp tests/fixtures/designs/*.dsn "$build/seeds/"
+cp tests/fixtures/designs/*.dsn tests/fixtures/kicad/*.dsn "$build/seeds/"
 if [ -d "$corpus_folder" ]; then
   find "$corpus_folder" -maxdepth 1 -name '*.dsn' -size -16k -exec cp {} "$build/seeds/" \;
 fi

@@ -40,28 +40,6 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-// The count of items and the count per kind.
-std::string Counted(const std::vector<TCopperItem>& items) {
-  std::map<std::string, int> counts;
-  for (const TCopperItem& item : items) {
-    const std::string line = Describe(item);
-    ++counts[line.substr(0, line.find(' '))];
-  }
-  std::ostringstream text;
-  text << items.size() << " (";
-  for (const auto& [kind, count] : counts) text << " " << kind << " " << count;
-  text << " )";
-  return text.str();
-}
-
-// The items of a difference for a failure message: the counts, then the first lines.
-std::string Listed(const std::vector<TCopperItem>& items) {
-  std::ostringstream text;
-  text << Counted(items);
-  for (std::size_t i = 0; i < items.size() && i < 12; ++i) text << "\n    " << Describe(items[i]);
-  return text.str();
-}
-
 }  // namespace
 
 TEST(SessionRoundTrip, ComparesPlacesAndCopperWithinOneUnit) {

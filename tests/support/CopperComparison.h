@@ -2,6 +2,7 @@
 // agree within a tolerance.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "support/RoutedCopper.h"
@@ -18,3 +19,8 @@ struct TCopperDifference {
 // start vertex in either direction, rotations within a hundredth of a degree.
 TCopperDifference CompareCopper(const std::vector<TCopperItem>& expected,
                                 const std::vector<TCopperItem>& actual, double tolerance);
+
+// The count of items and the count per kind.
+std::string Counted(const std::vector<TCopperItem>& items);
+// The items of a difference for a failure message: the counts, then the first lines.
+std::string Listed(const std::vector<TCopperItem>& items);
