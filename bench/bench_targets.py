@@ -56,6 +56,10 @@ class Step:
             return [os.path.join(bin_dir, "lex_design"), design]
         if self.name == "import":
             return [pcbhost, "import", design, "--out", document, "--force"]
+        if self.name == "import-routes":
+            # The board's own session read back into a copy of the board.
+            return [pcbhost, "import-routes", document, stem + ".ses", "--out",
+                    stem + "_routed.pcbdoc"]
         if self.name in ("export-session", "export-routes"):
             return [pcbhost, self.name, document, "--out", stem + "." + self.output]
         if self.name == "info":
@@ -64,7 +68,8 @@ class Step:
 
 
 STEPS = [Step("lexer", ""), Step("import", "pcbdoc"), Step("export-session", "ses"),
-         Step("export-routes", "rte"), Step("info", ""), Step("render", "svg")]
+         Step("import-routes", ""), Step("export-routes", "rte"), Step("info", ""),
+         Step("render", "svg")]
 
 
 def run_timed(command, limit_bytes=None):
@@ -228,7 +233,7 @@ def print_targets(sizes, table, import_exponent, oom):
         line(not table[LARGEST_MB][1]["import"].failure, "the 256 MB design imports")
     else:
         print("- not measured: the 256 MB design imports")
-    for export in ("export-session", "export-routes"):
+    for export in ("export-session", "import-routes", "export-routes"):
         m = ref[export]
         line(not m.failure and not imp.failure and m.median <= imp.median,
              f"{export} no slower than the import: {m.median:.2f} s against {imp.median:.2f} s"

@@ -103,18 +103,22 @@ bool ParseAndBuild(const std::string& dsnPath, PcbHandle board) {
   return run.Design->TranslateAndFinish([&] { return run.LoadAndExport(); });
 }
 
-bool ImportDesignIntoBoard(const std::string& dsnPath, PcbHandle board) {
-  BindPcbApi();
-  StartDesignTranslation();
+bool BuildOnBoard(PcbHandle board, const std::function<bool()>& build) {
   host::IPCB_Board* boardInterface = PcbBoardInterface(board);
   if (!boardInterface) return false;
   host::IPCB_ServerInterface* server = PcbServerInterface();
+  TImportBracket bracket(server, *boardInterface);
+  const bool result = build();
+  bracket.RestoreOptions();
+  HandCreatedPolygonsToBoard(server, *boardInterface);
+  return result;
+}
+
+bool ImportDesignIntoBoard(const std::string& dsnPath, PcbHandle board) {
+  BindPcbApi();
+  StartDesignTranslation();
+  if (!PcbBoardInterface(board)) return false;
   TDesignRun run(dsnPath, board);
-  return run.Design->TranslateAndFinish([&] {
-    TImportBracket bracket(server, *boardInterface);
-    const bool result = run.LoadAndExport();
-    bracket.RestoreOptions();
-    HandCreatedPolygonsToBoard(server, *boardInterface);
-    return result;
-  });
+  return run.Design->TranslateAndFinish(
+      [&] { return BuildOnBoard(board, [&] { return run.LoadAndExport(); }); });
 }

@@ -1,5 +1,5 @@
-// The routes and session export commands, and the design export and route import commands,
-// which only ask for their file.
+// The routes and session export commands, the route import command, and the design export
+// command, which only asks for its file.
 #include <algorithm>
 
 #include "common/AsciiText.h"
@@ -8,6 +8,7 @@
 #include "plugin/HostPcbServer.h"
 #include "rtl/Parameters.h"
 #include "plugin/RoutesExport.h"
+#include "plugin/RoutesImport.h"
 #include "rtl/ClientFileApi.h"
 #include "rtl/PcbBoardCalls.h"
 
@@ -74,16 +75,19 @@ void ExportSpecctraDesignFile(void*, const char* parameters) {
   AskNewDesignFile(path);  // the design export itself is not part of the plug-in
 }
 
+// Reads the routes or session file into the board named by PcbFileName, or the one chosen in
+// the dialog into the current board. A refused file fails the command, the board unchanged.
 void ImportSpecctraRouteFile(void*, const char* parameters) {
   std::string routeFile, pcbFile;
   if (GetParameterValue(parameters, "RouteFileName", routeFile) &&
-      GetParameterValue(parameters, "PcbFileName", pcbFile))
+      GetParameterValue(parameters, "PcbFileName", pcbFile)) {
+    const PcbHandle board = pcbFile.empty() ? 0 : PcbBoardFromFileName(pcbFile);
+    if (board) ImportRoutesIntoBoard(routeFile, board);
     return;
+  }
   pcbFile = CurrentPcbFileName();
   if (pcbFile.empty()) return;
   std::string path = ProposedPath(pcbFile, "rte");
   if (!AskRouteFile(path)) return;
-  // A status file beside the routes would be read here; the route import is not part of the
-  // plug-in.
-  (void)ClientFileExists(ClientForceExtension(path, "STS"));
+  if (const PcbHandle board = PcbBoardFromFileName(pcbFile)) ImportRoutesIntoBoard(path, board);
 }

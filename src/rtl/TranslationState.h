@@ -16,7 +16,8 @@
 class TSpecctraObject;
 
 struct TTranslationState {
-  // 0 while importing a design, 3 while exporting routes or a session.
+  // 0 while importing a design, 3 while exporting routes or a session or reading one back
+  // (the padstacks are then those stored in the board, in host units).
   uint8_t TranslationMode = 0;
   // Set by a parser that meets input it cannot continue with; ends every parse loop.
   bool AbortParsing = false;

@@ -19,6 +19,8 @@ std::vector<TKeywordRegistration> BuildRegistrations() {
   }
   registrations.push_back({"Area_Smd", KeywordId("area_smd")});
   registrations.push_back({"Via_Via", KeywordId("via_via")});
+  id = kFirstAddedKeywordId;
+  for (const std::string_view name : kAddedKeywords) registrations.push_back({name, id++});
   return registrations;
 }
 

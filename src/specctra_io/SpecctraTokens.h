@@ -134,6 +134,14 @@ inline constexpr std::string_view kClearanceTypeKeywords[] = {
     /* 533 */ "Area_Area", "Area_TestPoint", "TestPoint_Area", "TestPoint_TestPoint", "ViaPop",
     /* 538 */ "WirePlow",
 };
+
+// Words added after the clearance types, in the order they were added: id =
+// kFirstAddedKeywordId + position. The autorouter's own statements are among them.
+inline constexpr int32_t kFirstAddedKeywordId = 539;
+inline constexpr std::string_view kAddedKeywords[] = {
+    /* 539 */ "polyline_path", "clearance_class", "snap_angle", "autoroute_settings", "via_rule",
+    /* 544 */ "shove_fixed", "generated_by_freeroute", "generated_by_freerouting",
+};
 // clang-format on
 
 namespace keyword_detail {
@@ -161,6 +169,11 @@ consteval int32_t KeywordId(std::string_view word) {
     if (!name.empty() && SameWord(name, word)) return id;
     ++id;
   }
+  id = kFirstAddedKeywordId;
+  for (const std::string_view name : kAddedKeywords) {
+    if (SameWord(name, word)) return id;
+    ++id;
+  }
   throw "not a Specctra keyword";
 }
 
@@ -169,7 +182,9 @@ inline constexpr int32_t tkPcb = KeywordId("pcb");
 inline constexpr int32_t tkStringQuote = KeywordId("string_quote");
 inline constexpr int32_t tkOn = KeywordId("on");
 inline constexpr int32_t tkLastKeywordId =
-    kFirstClearanceTypeId + static_cast<int32_t>(std::size(kClearanceTypeKeywords)) - 1;
+    kFirstAddedKeywordId + static_cast<int32_t>(std::size(kAddedKeywords)) - 1;
+static_assert(kFirstAddedKeywordId ==
+              kFirstClearanceTypeId + static_cast<int32_t>(std::size(kClearanceTypeKeywords)));
 
 struct TKeywordRegistration {
   std::string_view Word;
@@ -178,7 +193,7 @@ struct TKeywordRegistration {
 
 // Every registration in its order: the table with its second spellings, the clearance types,
 // then the two mixed-case clearance spellings of keywords already present (which change
-// nothing, since the first registration of a word wins).
+// nothing, since the first registration of a word wins), then the added words.
 const std::vector<TKeywordRegistration>& KeywordRegistrations();
 
 // Adds the whole keyword table to the parser's keyword list.

@@ -163,6 +163,20 @@ void AddExportVerb(CLI::App& app, const char* name, const char* description,
   command->callback([&options, &verb, body] { verb = [&options, body] { return body(options); }; });
 }
 
+void AddImportRoutesVerb(CLI::App& app, TImportRoutesOptions& options,
+                         std::function<int()>& verb) {
+  CLI::App* command = app.add_subcommand(
+      "import-routes", "read a routes (.rte) or session (.ses) file into a board");
+  AddPositional(*command, "BOARD", options.Board, "the board document (.pcbdoc)");
+  AddPositional(*command, "FILE", options.Routes, "the routes or session file");
+  command->add_option("--out", options.Out, "save the board here (default: in place)")
+      ->type_name("BOARD")
+      ->allow_extra_args(false);
+  command->add_flag("--strict", options.Strict, "exit with 1 when the report holds errors");
+  command->add_flag("--quiet", options.Quiet, kQuietHelp);
+  command->callback([&options, &verb] { verb = [&options] { return ImportRoutesVerb(options); }; });
+}
+
 void AddEmbeddedVerb(CLI::App& app, TEmbeddedOptions& options, std::function<int()>& verb) {
   CLI::App* command = app.add_subcommand("embedded", "list or delete the translator data of a board");
   AddPositional(*command, "BOARD", options.Board, "the board document (.pcbdoc)");
@@ -208,6 +222,8 @@ int RunCommandLine(int argc, char** argv) {
   AddRenderVerb(app, boardOptions, verb);
   TImportCommandLine importLine;
   AddImportVerb(app, importLine, verb);
+  TImportRoutesOptions importRoutesOptions;
+  AddImportRoutesVerb(app, importRoutesOptions, verb);
   TExportOptions routesOptions, sessionOptions;
   AddExportVerb(app, "export-routes", "write a board's routes file (.rte)", routesOptions,
                 ExportRoutesVerb, verb);

@@ -1,5 +1,5 @@
 // The shorthand verbs that run one translation command of the plug-in and summarize it:
-// import, export-routes, export-session and embedded.
+// import, import-routes, export-routes, export-session and embedded.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,15 @@ struct TExportOptions {
   bool Quiet = false;
 };
 
+struct TImportRoutesOptions {
+  std::string Board;
+  std::string Routes;
+  // Empty: the board is saved in place.
+  std::string Out;
+  bool Strict = false;
+  bool Quiet = false;
+};
+
 struct TEmbeddedOptions {
   std::string Board;
   std::string Out;
@@ -38,6 +47,7 @@ struct TEmbeddedOptions {
 };
 
 int ImportVerb(const TImportOptions& options);
+int ImportRoutesVerb(const TImportRoutesOptions& options);
 int ExportRoutesVerb(const TExportOptions& options);
 int ExportSessionVerb(const TExportOptions& options);
 int EmbeddedVerb(const TEmbeddedOptions& options);

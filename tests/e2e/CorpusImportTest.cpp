@@ -25,10 +25,13 @@ using TJson = nlohmann::json;
 
 // Blocks the translator skips on purpose (their contents have no host counterpart; the
 // control section's via_at_smd switch is read only as a rule, a boundary's clearance class is
-// not a shape).
-const std::set<std::string> kSkippedByDesign = {"PROPERTY",       "PLACE_RULE", "PAIR",
-                                                "BUNDLE",         "PART_LIBRARY",
-                                                "PLACE_BOUNDARY", "VIA_AT_SMD", "CLEARANCE_CLASS"};
+// not a shape; the autorouter's settings, marks, via rules and the vias of its network are
+// its own).
+const std::set<std::string> kSkippedByDesign = {
+    "PROPERTY",   "PLACE_RULE",         "PAIR",       "BUNDLE",
+    "PART_LIBRARY", "PLACE_BOUNDARY",   "VIA_AT_SMD", "CLEARANCE_CLASS",
+    "SNAP_ANGLE", "AUTOROUTE_SETTINGS", "VIA_RULE",   "VIA",
+    "GENERATED_BY_FREEROUTE", "GENERATED_BY_FREEROUTING"};
 
 bool OpensAsDesign(const std::string& text) {
   const std::size_t start = text.find_first_not_of(" \t\r\n");

@@ -92,13 +92,18 @@ TEST(SessionRoundTrip, ReadsDesignAndSessionUnits) {
       "(pcb d (parser (string_quote \")) (resolution mil 1000) (unit inch)\n"
       " (placement (component \"A B\" (place R1 1 -2 back -90 (PN x)) (place R2)))\n"
       " (wiring (resolution um 10) (wire (path F.Cu 20 0 0 100 0 100 50) (net \"N 1\"))\n"
-      "  (wire (polyline_path F.Cu 20 0 0 1 1)) (via V1 30 40 (net GND) (via_number 5))))");
-  ASSERT_EQ(design.Items.size(), 4u);
+      "  (wire (polyline_path F.Cu 20 0 0 0 1  0 0 1 0  100 50 100 51  100 50 101 50)\n"
+      "   (net GND 1))\n"
+      "  (wire (qarc F.Cu 20 0 0 1 1 0 1)) (via V1 30 40 (net GND) (via_number 5))))");
+  ASSERT_EQ(design.Items.size(), 6u);
   EXPECT_EQ(Describe(design.Items[0]), "place R1 BACK rotation 270 at 25.4 -50.8");
   EXPECT_EQ(Describe(design.Items[1]), "segment N 1 F.Cu width 0.002 at 0 0 0.01 0");
   EXPECT_EQ(Describe(design.Items[2]), "segment N 1 F.Cu width 0.002 at 0.01 0 0.01 0.005");
-  EXPECT_EQ(Describe(design.Items[3]), "via GND #5 padstack V1 at 0.003 0.004");
-  EXPECT_EQ(design.UnreadWireShapes, (std::map<std::string, int>{{"POLYLINE_PATH", 1}}));
+  // The polyline path's corners: where each of its lines crosses the next.
+  EXPECT_EQ(Describe(design.Items[3]), "segment GND F.Cu width 0.002 at 0 0 0.01 0");
+  EXPECT_EQ(Describe(design.Items[4]), "segment GND F.Cu width 0.002 at 0.01 0 0.01 0.005");
+  EXPECT_EQ(Describe(design.Items[5]), "via GND #5 padstack V1 at 0.003 0.004");
+  EXPECT_EQ(design.UnreadWireShapes, (std::map<std::string, int>{{"QARC", 1}}));
 
   const TRoutedCopper session = RoutedCopperOfSession(
       "(session s (placement (resolution mm 100000) (component 'A B' (place R1 2540000 -5080000 "

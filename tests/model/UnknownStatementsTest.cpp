@@ -21,7 +21,7 @@ namespace {
 
 // One statement placed into one slot of a small design.
 struct TSlots {
-  std::string Structure, Image, Place, Net, Class;
+  std::string Structure, Image, Place, Net, Class, Network;
 };
 
 std::string DesignText(const TSlots& s) {
@@ -32,7 +32,8 @@ std::string DesignText(const TSlots& s) {
          " (padstack P1 (shape (circle TOP 50))))\n"
          "(placement (component CONN (place J1 200 300 front 90 " + s.Place +
          ") (place J2 400 500 back 0)))\n"
-         "(network (net GND " + s.Net + " (pins J1-1 J2-1)) (net VCC (pins J1-2 J2-2))\n"
+         "(network " + s.Network + " (net GND " + s.Net +
+         " (pins J1-1 J2-1)) (net VCC (pins J1-2 J2-2))\n"
          " (class C GND VCC " + s.Class + " (rule (width 7)))))\n";
 }
 
@@ -46,6 +47,13 @@ struct TDesignWithUnknowns {
     const auto& lines = design.ReportManager().Lines();
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  }
+  bool HasLineEnding(const std::string& end) {
+    const auto& lines = design.ReportManager().Lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.size() >= end.size() &&
+             line.compare(line.size() - end.size(), end.size(), end) == 0;
+    });
   }
   std::vector<std::string> NetPins(const char* name) {
     auto* net = static_cast<TSpecctraNet*>(design.FindNet(name));
@@ -73,19 +81,23 @@ TEST_F(UnknownStatementsTest, AnUnknownStatementCostsOnlyItself) {
   struct TCase {
     TSlots Slots;
     const char* Unexpected;  // the token named by the report's one error line
+    const char* Skipped = nullptr;  // an autorouter statement: the keyword of its warning
   };
   const TCase cases[] = {
       {{}, nullptr},
-      {{.Image = "(clearance_class boundary)"}, "CLEARANCE_CLASS"},
       {{.Image = "(outline_style (a (b c)) d)"}, "OUTLINE_STYLE"},
       {{.Place = "(pin 16 (clearance_class x))"}, "PIN"},
-      {{.Net = "1"}, "1"},
       {{.Net = "(type protect)"}, "PROTECT"},
       {{.Net = "(colour (red))"}, "COLOUR"},
-      {{.Class = "(clearance_class x)"}, "CLEARANCE_CLASS"},
-      {{.Class = "(via_rule default)"}, "VIA_RULE"},
-      {{.Structure = "(snap_angle fortyfive_degree)"}, "SNAP_ANGLE"},
-      {{.Structure = "(autoroute_settings (fanout off) (vias on))"}, "AUTOROUTE_SETTINGS"},
+      {{.Net = "x"}, "X"},
+      // An autorouter's subnet number and statements.
+      {{.Net = "1"}, nullptr},
+      {{.Image = "(clearance_class boundary)"}, nullptr, "CLEARANCE_CLASS"},
+      {{.Class = "(clearance_class x)"}, nullptr, "CLEARANCE_CLASS"},
+      {{.Class = "(via_rule default)"}, nullptr, "VIA_RULE"},
+      {{.Structure = "(snap_angle fortyfive_degree)"}, nullptr, "SNAP_ANGLE"},
+      {{.Structure = "(autoroute_settings (fanout off) (vias on))"}, nullptr,
+       "AUTOROUTE_SETTINGS"},
   };
   for (const TCase& c : cases) {
     const std::string text = DesignText(c.Slots);
@@ -97,6 +109,13 @@ TEST_F(UnknownStatementsTest, AnUnknownStatementCostsOnlyItself) {
       EXPECT_TRUE(d.HasLineStarting(std::string("ERROR: Unexpected token <") + c.Unexpected +
                                     "> in line "));
     }
+    const auto& lines = d.design.ReportManager().Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                              return line.rfind("WARNING: Skipped block", 0) == 0;
+                            }),
+              c.Skipped ? 1 : 0);
+    if (c.Skipped) EXPECT_TRUE(d.HasLineEnding(std::string(", from keyword: ") + c.Skipped));
 
     auto* image = dynamic_cast<TSpecctraCompImage*>(d.design.FindImage("CONN"));
     ASSERT_NE(image, nullptr);
@@ -136,4 +155,24 @@ TEST_F(UnknownStatementsTest, TheBoardOffsetDependsOnTheBoundaryAlone) {
     EXPECT_GE(d.design.ReportManager().ErrorCount(), 1);
     EXPECT_EQ(TranslationState().BoardOffsetX, c.OffsetX);
   }
+}
+
+// An autorouter's statements are passed over wherever they are, each kind reported once.
+TEST_F(UnknownStatementsTest, AutorouterStatementsAreReportedOncePerKind) {
+  TDesignWithUnknowns d(DesignText(
+      {.Structure = "(snap_angle fortyfive_degree) (snap_angle ninety_degree)",
+       .Net = "1 (clearance_class a) (via_rule a)",
+       .Class = "(clearance_class a) (via_rule a) (via_rule b)",
+       .Network = "(via V1 P1 default) (via V2 P1 x) (via_rule default V1)"}));
+  EXPECT_EQ(d.design.ReportManager().ErrorCount(), 0)
+      << ::testing::PrintToString(d.design.ReportManager().Lines());
+  std::vector<std::string> skipped;
+  for (const std::string& line : d.design.ReportManager().Lines())
+    if (line.rfind("WARNING: Skipped block", 0) == 0)
+      skipped.push_back(line.substr(line.find("keyword: ") + 9));
+  EXPECT_EQ(skipped,
+            (std::vector<std::string>{"SNAP_ANGLE", "VIA", "VIA_RULE", "CLEARANCE_CLASS"}));
+  EXPECT_EQ(d.NetPins("GND"), (std::vector<std::string>{"J1-1", "J2-1"}));
+  ASSERT_NE(d.NetClass("C"), nullptr);
+  EXPECT_EQ(d.NetClass("C")->MemberNames(), (std::vector<std::string>{"GND", "VCC"}));
 }

@@ -13,8 +13,9 @@ static_assert(KeywordId("pcb") == 279 && tkPcb == 279);
 static_assert(KeywordId("string_quote") == 409 && tkStringQuote == 409);
 static_assert(KeywordId("on") == 259 && tkOn == 259);
 static_assert(KeywordId("y") == 500);
-static_assert(KeywordId("Pin_Pin") == 501 && KeywordId("WirePlow") == 538 &&
-              tkLastKeywordId == 538);
+static_assert(KeywordId("Pin_Pin") == 501 && KeywordId("WirePlow") == 538);
+static_assert(KeywordId("polyline_path") == 539 && KeywordId("generated_by_freerouting") == 546 &&
+              tkLastKeywordId == 546);
 static_assert(KeywordId("CIRCLE") == 49 && KeywordId("circ") == 49);
 static_assert(KeywordId("direct") == 99 && KeywordId("Direction") == 99);
 static_assert(KeywordId("poly") == 308 && KeywordId("polygon") == 308);
@@ -23,21 +24,21 @@ static_assert(KeywordId("Smd_TestPoint") == 519 && KeywordId("Via_Wire") == 522)
 
 TEST(SpecctraTokens, TheTableIsComplete) {
   const auto& registrations = KeywordRegistrations();
-  EXPECT_EQ(registrations.size(), 541u);
+  EXPECT_EQ(registrations.size(), 549u);
 
   std::map<std::string, int32_t> firstIdOfWord;
   for (const TKeywordRegistration& registration : registrations)
     firstIdOfWord.emplace(AsciiUpperText(registration.Word), registration.Id);
-  EXPECT_EQ(firstIdOfWord.size(), 539u) << "distinct words, letter case ignored";
+  EXPECT_EQ(firstIdOfWord.size(), 547u) << "distinct words, letter case ignored";
 
   std::set<int32_t> ids;
   for (const auto& [word, id] : firstIdOfWord) ids.insert(id);
-  for (int32_t id = 1; id <= 538; ++id) {
+  for (int32_t id = 1; id <= tkLastKeywordId; ++id) {
     SCOPED_TRACE(id);
     EXPECT_EQ(ids.count(id), (id == 518 || id == 521) ? 0u : 1u);
   }
   EXPECT_EQ(*ids.begin(), 1);
-  EXPECT_EQ(*ids.rbegin(), 538);
+  EXPECT_EQ(*ids.rbegin(), tkLastKeywordId);
 }
 
 TEST(SpecctraTokens, KnownIdsThroughTheLexer) {
@@ -70,6 +71,8 @@ TEST(SpecctraTokens, KnownIdsThroughTheLexer) {
       {"smd_testpoint", 519},
       {"via_wire", 522},
       {"wireplow", 538},
+      {"polyline_path", 539},
+      {"SNAP_ANGLE", 541},
       {"via_smd", 514},
       {"smd_via", 513},
       {"area_pin", 509},

@@ -92,6 +92,32 @@ std::vector<double> OpenRing(std::vector<double> points) {
   return points;
 }
 
+// The corners of a polyline path, whose numbers give lines two points each: each corner is
+// where a line crosses the next one (Cramer's rule on the two lines' equations); a line
+// parallel to the one before it gives none.
+std::vector<double> PolylineCorners(const std::vector<double>& numbers) {
+  struct TEquation {
+    double A, B, C;  // A x + B y = C
+  };
+  std::vector<TEquation> lines;
+  for (std::size_t i = 0; i + 3 < numbers.size(); i += 4) {
+    const double a = numbers[i + 3] - numbers[i + 1];
+    const double b = numbers[i] - numbers[i + 2];
+    lines.push_back({a, b, a * numbers[i] + b * numbers[i + 1]});
+  }
+  std::vector<double> corners;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const TEquation& l = lines[i];
+    const TEquation& m = lines[i + 1];
+    const double determinant = l.A * m.B - m.A * l.B;
+    if (determinant == 0) continue;
+    // Adding zero turns a negative zero into zero, as a written number reads.
+    corners.push_back((l.C * m.B - m.C * l.B) / determinant + 0.0);
+    corners.push_back((l.A * m.C - m.A * l.C) / determinant + 0.0);
+  }
+  return corners;
+}
+
 void AddWire(const TSExpression& wire, const std::string& enclosingNet, double scale,
              TRoutedCopper& copper) {
   std::string net = enclosingNet;
@@ -108,8 +134,10 @@ void AddWire(const TSExpression& wire, const std::string& enclosingNet, double s
   const std::string key = net + " " + shape->AtomAt(1);
   double width = 0;
   ReadNumber(shape->AtomAt(2), width);
-  const std::vector<double> points = NumbersFrom(*shape, 3, scale);
-  if (head == "path") {
+  const std::vector<double> points = head == "polyline_path"
+                                         ? PolylineCorners(NumbersFrom(*shape, 3, scale))
+                                         : NumbersFrom(*shape, 3, scale);
+  if (head == "path" || head == "polyline_path") {
     // A one-point path is a dot: a segment from the point to itself.
     const std::size_t vertices = points.size() / 2;
     const auto addSegment = [&](std::size_t from, std::size_t to) {
@@ -206,9 +234,9 @@ TRoutedCopper RoutedCopperOfDesign(const std::string& text) {
   return copper;
 }
 
-TRoutedCopper RoutedCopperOfSession(const std::string& text) {
+TRoutedCopper RoutedCopperOfSession(const std::string& text, char quote) {
   TRoutedCopper copper;
-  const auto root = ParseSExpression(text, DeclaredQuote(text, '\''));
+  const auto root = ParseSExpression(text, DeclaredQuote(text, quote));
   const TSExpression* session = FirstList(*root);
   if (!session) return copper;
   if (const TSExpression* placement = session->Child("placement"))

@@ -27,8 +27,8 @@ struct TCopperItem {
 
 struct TRoutedCopper {
   std::vector<TCopperItem> Items;
-  // Wires in shapes the reader does not take (upper-cased shape keyword, count), such as the
-  // polyline_path of some writers.
+  // Wires in shapes the reader does not take (upper-cased shape keyword, count), such as a
+  // qarc. A polyline_path is read as the path through its lines' corners.
   std::map<std::string, int> UnreadWireShapes;
   // The design's padstacks in library order: name and the text of their shapes (upper-cased).
   std::vector<std::pair<std::string, std::string>> Padstacks;
@@ -42,8 +42,9 @@ struct TRoutedCopper {
 TRoutedCopper RoutedCopperOfDesign(const std::string& text);
 // A session's placement and network_out, whose numbers count the resolution's fractions of its
 // unit; wires and vias take the net of their net block. Names are quoted with the quote
-// character the session declares, else the apostrophe.
-TRoutedCopper RoutedCopperOfSession(const std::string& text);
+// character the session declares, else the one given (a router's session quotes as its
+// design does).
+TRoutedCopper RoutedCopperOfSession(const std::string& text, char quote = '\'');
 
 // Names each via's padstack by the first padstack of the design's library with the same shapes:
 // the board holds a via by its size and layers, so padstacks that differ in name only are one

@@ -1,10 +1,12 @@
 #include "model/base/SpecctraObject.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <string>
 
 #include "common/NumberFormat.h"
+#include "model/base/AutorouterStatements.h"
 #include "model/base/SpecctraList.h"
 #include "model/files/SpecctraFile.h"
 #include "model/network/AbstractNetworkDescriptor.h"
@@ -157,6 +159,25 @@ void TSpecctraObject::SkipUnknownBlock() {
                 std::to_string(Parser()->Line()) + ", from keyword: " + keyword);
 }
 
+void TSpecctraObject::SkipBlockOncePerKind() {
+  if (!Parser()) return;
+  std::vector<int32_t>& reported = FIo->SkippedKinds;
+  const int32_t kind = Parser()->CurrentId();
+  if (std::find(reported.begin(), reported.end(), kind) != reported.end()) {
+    Parser()->SkipBlock();
+    return;
+  }
+  reported.push_back(kind);
+  SkipUnknownBlock();
+}
+
+bool TSpecctraObject::PassOverAutorouterStatement() {
+  if (!Parser() || !IsAutorouterStatement(Parser()->CurrentId())) return false;
+  SkipBlockOncePerKind();
+  --FBlockDepth;
+  return true;
+}
+
 bool TSpecctraObject::StopRequested() const {
   return !Parser() || Parser()->EndOfInput() || TranslationState().AbortParsing;
 }
@@ -181,6 +202,7 @@ bool TSpecctraObject::PassOverUnknown(bool& blockOpened) {
   blockOpened = id == tkOpenParen;
   if (id == tkOpenParen || id == tkCloseParen) return HandleToken();
   if (!Parser()) return true;
+  if (opensStatement && PassOverAutorouterStatement()) return true;
   Parser()->ReportUnexpected();
   if (opensStatement) {
     // The statement's block ends with its own closing parenthesis.
@@ -188,6 +210,13 @@ bool TSpecctraObject::PassOverUnknown(bool& blockOpened) {
     --FBlockDepth;
   }
   return true;
+}
+
+bool TSpecctraObject::HandleUnhandledToken(bool& blockOpened) {
+  const bool opensStatement = blockOpened;
+  blockOpened = Parser() && Parser()->CurrentId() == tkOpenParen;
+  if (opensStatement && PassOverAutorouterStatement()) return true;
+  return HandleToken();
 }
 
 void TSpecctraObject::ReportError(std::string_view text) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/PcbApi.h"
 #include "specctra_io/SpecctraUnits.h"
@@ -59,6 +60,8 @@ public:
 
   // Skips the rest of the current block with a warning naming its lines and keyword.
   void SkipUnknownBlock();
+  // The same, with the warning only for the first block of its keyword in the file.
+  void SkipBlockOncePerKind();
   // The input has ended or a parser asked every parse loop to stop.
   bool StopRequested() const;
   // Default treatment of a token in a parse loop: parentheses change the depth; anything
@@ -69,6 +72,10 @@ public:
   // the keyword of a statement (blockOpened: the loop's previous token was an unhandled "(";
   // updated for the next token). Answers true: an unknown statement costs only itself.
   bool PassOverUnknown(bool& blockOpened);
+  // The standard loop's treatment of a token its handler did not take: an autorouter
+  // statement just opened (blockOpened, updated as for PassOverUnknown) is passed over whole,
+  // anything else goes to HandleToken.
+  bool HandleUnhandledToken(bool& blockOpened);
 
   void ReportError(std::string_view text) const;
   void ReportWarning(std::string_view text) const;
@@ -127,10 +134,15 @@ private:
     TSpecctraParser* Parser = nullptr;
     TSpecctraWriter* Writer = nullptr;
     TReportManager* Report = nullptr;
+    // The keywords whose skipped blocks were reported, for SkipBlockOncePerKind.
+    mutable std::vector<int32_t> SkippedKinds;
   };
   TIo& OwnIo();
 
   TBoardLength Checked(TBoardLength length, double value);
+  // Passes over the statement whose keyword is the current token, when it is an autorouter
+  // statement: its block is skipped and closed. Answers whether it was one.
+  bool PassOverAutorouterStatement();
 
   // The small fields side by side: every object of a design carries them (a board's wiring
   // makes hundreds of thousands of objects, most of them without a name).
@@ -149,11 +161,13 @@ template <class HandleKeyword>
 bool TSpecctraObject::RunParseLoop(HandleKeyword&& handleKeyword) {
   const int32_t start = FBlockDepth - 1;
   bool result = true;
+  bool blockOpened = false;  // the previous token was an unhandled "("
   while (start < FBlockDepth && !StopRequested()) {
     const int32_t id = NextTokenId();
     // Every unhandled token is counted, also after a failure, so the loop ends at the block's
     // closing parenthesis.
-    if (!handleKeyword(id)) result = HandleToken() && result;
+    if (handleKeyword(id)) blockOpened = false;
+    else result = HandleUnhandledToken(blockOpened) && result;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include "model/geometry/SpecctraCircleShape.h"
 #include "model/geometry/SpecctraFilledPolyShape.h"
+#include "model/geometry/SpecctraPolylinePathShape.h"
 #include "model/geometry/SpecctraQArcShape.h"
 #include "model/geometry/SpecctraRectShape.h"
 #include "specctra_io/SpecctraParser.h"
@@ -44,6 +45,7 @@ std::unique_ptr<TSpecctraAbstractGeometryShape> TSpecctraCombinedShape::CreateSh
     case KeywordId("circle"): return std::make_unique<TSpecctraCircleShape>(this);
     case KeywordId("path"): return std::make_unique<TSpecctraPolyLineShape>(this);
     case KeywordId("polygon"): return std::make_unique<TSpecctraFilledPolyShape>(this);
+    case KeywordId("polyline_path"): return std::make_unique<TSpecctraPolylinePathShape>(this);
     case KeywordId("qarc"): return std::make_unique<TSpecctraQArcShape>(this);
     case KeywordId("rect"): return std::make_unique<TSpecctraRectShape>(this);
     default: return nullptr;

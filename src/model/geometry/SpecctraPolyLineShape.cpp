@@ -111,9 +111,13 @@ bool TSpecctraPolyLineShape::ExportToPcb() {
 }
 
 bool TSpecctraPolyLineShape::ExportOutlineAsTracks() {
-  if (FVertices.size() < 2) return true;
+  // A wire's path of one point is a dot of copper: a track from the point to itself.
+  const bool dot = FVertices.size() == 1 && OwnerIs(TShapeOwnerKind::eWire);
+  if (FVertices.size() < 2 && !dot) return true;
   const std::optional<THostPlacement> placement = HostPlacement();
   if (!placement) return false;
+  if (dot) return AddHostTrack(*placement, FVertices[0].X, FVertices[0].Y, FVertices[0].X,
+                               FVertices[0].Y);
   bool added = true;
   for (std::size_t i = 1; i < FVertices.size(); ++i) {
     const TVertex& from = FVertices[i - 1];

@@ -6,6 +6,9 @@
 #include "model/base/SpecctraText.h"
 #include "rtl/PcbComponent.h"
 #include "rtl/PcbIteration.h"
+#include "rtl/TranslationState.h"
+#include "specctra_io/NumberParsing.h"
+#include "specctra_io/SpecctraParser.h"
 #include "specctra_io/SpecctraWriter.h"
 
 namespace {
@@ -66,4 +69,115 @@ bool TOutComponentPlacementDescriptor::ExportToFile() {
     writer.WriteLine(")", true);
   }
   return true;
+}
+
+bool TOutComponentPlacementDescriptor::LoadFromFile() {
+  bool result = true;
+  const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    switch (id) {
+      case KeywordId("resolution"): result = LoadResolution() && result; return true;
+      case KeywordId("component"): result = LoadComponent() && result; return true;
+      default: return false;
+    }
+  });
+  return loopResult && result;
+}
+
+//   (resolution UNIT n): the unit and the fractions of it that the numbers count.
+bool TOutComponentPlacementDescriptor::LoadResolution() {
+  TSpecctraParser& parser = *Parser();
+  switch (parser.NextToken()) {
+    case KeywordId("inch"): SetUnitKind(uInch); break;
+    case KeywordId("mil"): SetUnitKind(uMil); break;
+    case KeywordId("cm"): SetUnitKind(uCm); break;
+    case KeywordId("mm"): SetUnitKind(uMm); break;
+    case KeywordId("um"): SetUnitKind(uUm); break;
+    default: parser.ReportUnexpected(); break;
+  }
+  const int32_t value = parser.ReadInteger();
+  const bool read = !parser.NumberError() && value > 0;
+  if (read) FResolution = value;
+  const bool closed = parser.ExpectToken(tkCloseParen);
+  if (closed) DecreaseDepth();
+  return closed && read;
+}
+
+// (component IMAGE (place ...) ...): the image is the board's; the places name the parts. The
+// loop ends with the component's own closing parenthesis.
+bool TOutComponentPlacementDescriptor::LoadComponent() {
+  bool result = true;
+  Parser()->NextToken();  // the image
+  const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    if (id != KeywordId("place")) return false;
+    result = LoadPlace() && result;
+    return true;
+  });
+  return loopResult && result;
+}
+
+//   (place REF x y side rotation (PN ...) ...): statements after the rotation have no
+//   counterpart on the board and are passed over; a place without a position moves nothing.
+bool TOutComponentPlacementDescriptor::LoadPlace() {
+  TSpecctraParser& parser = *Parser();
+  const int32_t line = parser.Line();
+  std::vector<std::pair<int32_t, std::string>> words;
+  for (int32_t id = parser.NextToken(); id != tkCloseParen && !StopRequested();
+       id = parser.NextToken()) {
+    if (id == tkOpenParen) parser.SkipBlock();
+    else words.emplace_back(id, parser.TokenText());
+  }
+  DecreaseDepth();
+  if (words.size() < 3) return true;
+  TReadPlace place;
+  place.Designator = words[0].second;
+  const std::optional<double> x = ParseSpecctraReal(words[1].second);
+  const std::optional<double> y = ParseSpecctraReal(words[2].second);
+  const int32_t side = words.size() > 3 ? words[3].first : KeywordId("front");
+  const std::optional<double> rotation =
+      words.size() > 4 ? ParseSpecctraReal(words[4].second) : std::optional<double>(0.0);
+  if (!x || !y || !rotation || (side != KeywordId("front") && side != KeywordId("back"))) {
+    ReportError("The place statement of " + place.Designator + " in line " +
+                std::to_string(line) + " is not understood; the part stays where it is.");
+    return false;
+  }
+  place.X = *x;
+  place.Y = *y;
+  place.Back = side == KeywordId("back");
+  place.Rotation = *rotation;
+  FReadPlaces.push_back(std::move(place));
+  return true;
+}
+
+bool TOutComponentPlacementDescriptor::ExportToPcb() {
+  std::map<std::string, PcbHandle, TLessIgnoringCase> components;
+  ForEachPcbObject(GetBoardHandle(), kPcbObjectComponent, [&](PcbHandle handle) {
+    TPcbComponent component(handle);
+    component.Update(kPcbMessageRead);
+    components.emplace(component.GetName(), handle);
+  });
+  TTranslationState& state = TranslationState();
+  if (FResolution > 0) state.ResolutionScale = FResolution;
+  for (const TReadPlace& place : FReadPlaces) {
+    const auto found = components.find(place.Designator);
+    if (found == components.end()) {
+      ReportWarning("Component " + place.Designator + " of the session is not on the board.");
+      continue;
+    }
+    PlaceComponent(found->second, place);
+  }
+  state.ResolutionScale = 1.0;
+  return true;
+}
+
+// The same steps the design import takes to place a new part: side and rotation, then the
+// position; the pads and outline are held relative to the part and follow it.
+void TOutComponentPlacementDescriptor::PlaceComponent(PcbHandle handle, const TReadPlace& place) {
+  TPcbComponent component(handle);
+  component.Update(kPcbMessageRead);
+  component.SetLayer(place.Back ? kBottomLayer : kTopLayer);
+  component.SetRotation(place.Rotation);
+  component.Update(kPcbMessageSecondWrite);
+  component.SetX(ToBoardX(place.X));
+  component.SetY(ToBoardY(place.Y));
+  component.Update(kPcbMessageSecondWrite);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include <string>
 
 #include "common/AsciiText.h"
@@ -34,7 +35,30 @@ public:
   void AddHostComponent(PcbHandle handle);
   void AddPlacement(const std::string& footprint, TCompInstancePlacementInfo info);
 
+  //   (placement (resolution UNIT n) (component IMAGE (place REF x y side rotation ...)) ...),
+  //   after the keyword placement.
+  bool LoadFromFile() override;
+  // Moves, turns and turns over each board component a place names (its pads follow); a
+  // designator the board does not have is reported. Always true.
+  bool ExportToPcb() override;
+
 private:
+  // A place statement as read, in the numbers of the placement's resolution.
+  struct TReadPlace {
+    std::string Designator;
+    double X = 0;
+    double Y = 0;
+    bool Back = false;
+    double Rotation = 0;
+  };
+  bool LoadResolution();
+  bool LoadComponent();
+  bool LoadPlace();
+  void PlaceComponent(PcbHandle component, const TReadPlace& place);
+
+  std::vector<TReadPlace> FReadPlaces;
+  double FResolution = 0;
+
   // Designator -> placement, duplicates kept in the order they came.
   using TDesignators = std::multimap<std::string, TCompInstancePlacementInfo, TLessIgnoringCase>;
   std::map<std::string, TDesignators, TLessIgnoringCase> FFootprints;

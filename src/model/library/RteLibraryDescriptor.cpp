@@ -3,12 +3,15 @@
 #include "common/AsciiText.h"
 #include "model/base/EmbeddedStorage.h"
 #include "model/base/SpecctraText.h"
+#include "model/library/ViaPadstackFacts.h"
+#include "model/library/ViaStyleRule.h"
 #include "rtl/HostClient.h"
 #include "rtl/Parameters.h"
 #include "rtl/PcbEmbedded.h"
 #include "rtl/PcbIteration.h"
 #include "rtl/TranslationState.h"
 #include "specctra_io/NumberParsing.h"
+#include "specctra_io/SpecctraParser.h"
 #include "specctra_io/SpecctraWriter.h"
 
 namespace {
@@ -79,5 +82,45 @@ bool TSpecctraRteLibraryDescriptor::ExportToFile() {
     if (!PadstackAt(i)->ExportToFile()) break;
   writer.IndentOut(1);
   writer.WriteLine(")", true);
+  return true;
+}
+
+bool TSpecctraRteLibraryDescriptor::LoadFromFile() {
+  bool result = true;
+  const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    if (id != KeywordId("padstack")) return false;
+    auto padstack = std::make_unique<TSpecctraPadstack>(this);
+    const bool loaded = padstack->LoadFromFile();
+    DecreaseDepth();
+    result = loaded && result;
+    if (!loaded || FindPadstack(padstack->Name())) return true;
+    padstack->SetViaMarks(true, false);
+    FJoined.push_back(padstack.get());
+    AddPadstack(std::move(padstack));
+    return true;
+  });
+  return loopResult && result;
+}
+
+bool TSpecctraRteLibraryDescriptor::ExportToPcb() {
+  if (FJoined.empty()) return true;
+  const PcbHandle board = GetBoardHandle();
+  const PcbHandle list = FindTranslatorObject(board, kPadstackListType);
+  if (!list) return true;
+  TPcbEmbedded record(list);
+  record.Update(kPcbMessageRead);
+  std::string data = record.GetData();
+  std::string text;
+  int32_t stored = 0;
+  if (GetParameterValue(data, "PDC", text)) stored = ParseSpecctraInteger(text).value_or(0);
+  for (TSpecctraPadstack* padstack : FJoined) {
+    if (!padstack->StoreToEmbedded(stored)) continue;
+    ++stored;
+    const std::optional<TViaPadstackFacts> facts = ViaPadstackFactsOf(padstack);
+    if (facts && facts->HasGeometry) CreateViaStyleRule(board, *facts, "PCB", "");
+  }
+  SetParameterValue(data, "PDC", std::to_string(stored));
+  record.SetData(data);
+  record.Update(kPcbMessageWrite);
   return true;
 }

@@ -1,10 +1,12 @@
 #include "model/library/SpecctraViaInstance.h"
 
 #include <memory>
+#include <utility>
 
 #include "common/NumberFormat.h"
 #include "model/base/BoardHelpers.h"
 #include "model/base/SpecctraText.h"
+#include "model/base/SubnetNumber.h"
 #include "model/files/SpecctraFile.h"
 #include "model/geometry/ShapeHostLookups.h"
 #include "model/geometry/ShapeOwner.h"
@@ -29,6 +31,8 @@ std::optional<uint8_t> WireTypeOfKeyword(int32_t id) {
     case KeywordId("route"): return wtRoute;
     case KeywordId("normal"): return wtNormal;
     case KeywordId("protect"): return wtProtect;
+    // An autorouter's mark that its shoving leaves the wire alone: to the board a normal wire.
+    case KeywordId("shove_fixed"): return wtNormal;
     default: return std::nullopt;
   }
 }
@@ -47,12 +51,17 @@ bool TSpecctraViaInstance::LoadFromFile() {
     result = HandleToken() && false;
   else
     FPadstackName = parser.TokenText();
+  bool afterNetName = false;  // the next token may be a subnet number
   // A statement the via does not know costs only itself.
   const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    if (std::exchange(afterNetName, false) && IsSubnetNumber(parser)) return true;
     switch (id) {
       case tkOpenParen:
       case tkCloseParen: return false;
-      case KeywordId("net"): result = ReadWord(FNetName) && result; return true;
+      case KeywordId("net"):
+        afterNetName = ReadWord(FNetName);
+        result = afterNetName && result;
+        return true;
       case KeywordId("type"): result = ReadTypeWord() && result; return true;
       case KeywordId("via_number"):
         // Only the low 8 bits of the number are kept.

@@ -26,7 +26,8 @@ enum TSpecctraWireType : uint8_t {
   wtProtect = 4,
 };
 
-// The wire type of a type word (fix, route, normal, protect), or nothing.
+// The wire type of a type word (fix, route, normal, protect; an autorouter's shove_fixed is
+// normal), or nothing.
 std::optional<uint8_t> WireTypeOfKeyword(int32_t id);
 // Whether host copper of the wire type is left for the router (not fixed, route or protect).
 bool WireTypeRouted(uint8_t type);
@@ -43,8 +44,9 @@ public:
   using TSpecctraObject::TSpecctraObject;
   std::string_view ClassName() const override { return "TSpecctraViaInstance"; }
 
-  //   (via PADSTACK x y (net N) (type t) (via_number n) (contact L ...) (attr a)
+  //   (via PADSTACK x y (net N [subnet]) (type t) (via_number n) (contact L ...) (attr a)
   //        (virtual_pin NAME x y (net N)) (supply))
+  // An autorouter's clearance class is passed over.
   bool LoadFromFile() override;
   // A host via in the via's container; a via without a usable via padstack is not made.
   bool ExportToPcb() override;
@@ -65,6 +67,8 @@ public:
   const std::string& PadstackName() const { return FPadstackName; }
   const TVertex& Position() const { return FPosition; }
   const std::string& NetName() const { return FNetName; }
+  // The net of a via read inside a net's block, which names no net of its own.
+  void SetNetName(std::string name) { FNetName = std::move(name); }
   uint8_t ViaNumber() const { return FViaNumber; }
   void SetViaNumber(uint8_t number) { FViaNumber = number; }
   uint8_t Type() const { return FType; }

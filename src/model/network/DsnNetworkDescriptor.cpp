@@ -37,6 +37,12 @@ bool TSpecctraDsnNetworkDescriptor::LoadFromFile() {
       case KeywordId("bundle"):
         LoadGroup<TSpecctraDiffBundle>(FDiffBundles, false, true);
         return true;
+      // An autorouter's via of a net class, (via NAME PADSTACK CLASS): its via rules pick it,
+      // and both are left to the autorouter.
+      case KeywordId("via"):
+        SkipBlockOncePerKind();
+        DecreaseDepth();
+        return true;
       default: return false;
     }
   });

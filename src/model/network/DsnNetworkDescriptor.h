@@ -18,7 +18,7 @@ public:
   std::string_view ClassName() const override { return "TSpecctraDsnNetworkDescriptor"; }
 
   // (network (net ...) (class ...) (group ...) (group_set ...) (class_class ...) (pair ...)
-  //  (bundle ...))
+  //  (bundle ...)); an autorouter's vias and via rules of net classes are passed over.
   bool LoadFromFile() override;
   // Every net in name order builds its host net (and its fix-net rule); then the net classes,
   // from-to groups and group sets build their host classes.

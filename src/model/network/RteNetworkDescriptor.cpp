@@ -1,9 +1,12 @@
 #include "model/network/RteNetworkDescriptor.h"
 
+#include "model/base/BoardHelpers.h"
+#include "model/network/SpecctraNet.h"
 #include "model/wiring/RoutedNetContext.h"
 #include "model/wiring/SpecctraRoutedNet.h"
 #include "rtl/PcbIteration.h"
 #include "rtl/PcbProgress.h"
+#include "specctra_io/SpecctraParser.h"
 #include "specctra_io/SpecctraWriter.h"
 
 TSpecctraRteNetworkDescriptor::TSpecctraRteNetworkDescriptor(TSpecctraObject* owner)
@@ -54,4 +57,46 @@ bool TSpecctraRteNetworkDescriptor::ExportToFile() {
   writer.IndentOut(1);
   writer.WriteLine(")", true);
   return true;
+}
+
+bool TSpecctraRteNetworkDescriptor::LoadFromFile() {
+  bool result = true;
+  const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    if (id != KeywordId("net")) return false;
+    auto net = std::make_unique<TSpecctraRoutedNet>(this, 0);
+    result = net->LoadFromFile() && result;
+    DecreaseDepth();
+    FRoutedNets->Add(std::move(net));
+    return true;
+  });
+  return loopResult && result;
+}
+
+// The host's progress bar advances by one step per net built.
+bool TSpecctraRteNetworkDescriptor::ExportToPcb() {
+  TPcbProgressTask progress("Building the routing", FRoutedNets->Count());
+  for (int32_t i = 0; i < FRoutedNets->Count(); ++i) {
+    RoutedNetAt(i).ExportToPcb();
+    progress.Advance(1);
+  }
+  return true;
+}
+
+void TSpecctraRteNetworkDescriptor::ReadBoardNets() {
+  FBoardNetsRead = true;
+  ForEachPcbObject(GetBoardHandle(), kPcbObjectNet, [&](PcbHandle hostNet) {
+    FBoardNets.emplace(HostNetName(hostNet), hostNet);
+  });
+}
+
+TSpecctraObject* TSpecctraRteNetworkDescriptor::FindNet(std::string_view name) {
+  if (const auto handed = FNetObjects.find(name); handed != FNetObjects.end())
+    return handed->second.get();
+  if (!FBoardNetsRead) ReadBoardNets();
+  const auto found = FBoardNets.find(name);
+  if (found == FBoardNets.end()) return nullptr;
+  auto net = std::make_unique<TSpecctraNet>(this);
+  net->SetName(found->first);
+  net->SetHostHandle(found->second);
+  return FNetObjects.emplace(found->first, std::move(net)).first->second.get();
 }

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/base/SubnetNumber.h"
 #include "model/network/FixNetRule.h"
 #include "model/network/PinNets.h"
 #include "model/network/SpecctraFromTo.h"
@@ -41,7 +43,9 @@ bool TSpecctraNet::LoadFromFile() {
   bool result = LoadName();
   if (BlockDepth() == 0) return false;  // (net) closed before any name
   TSpecctraParser& parser = *Parser();
+  bool afterName = true;  // the next token may be a subnet number
   const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    if (std::exchange(afterName, false) && IsSubnetNumber(parser)) return true;
     if (const std::optional<TNetPinList> list = RoleListOf(id)) {
       LoadPins(PinListToFill(*list), false);
       return true;

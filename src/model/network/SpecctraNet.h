@@ -28,9 +28,10 @@ public:
   void ReleasePins();
   std::string_view ClassName() const override { return "TSpecctraNet"; }
 
-  // (net name (pins ref ...) (order ref ...) (expose|noexpose|source|load|terminator ref ...)
-  //  (net_number n) (type fix|normal) (supply power|ground) (unassigned) (fromto ...)
-  //  (rule ...) (circuit ...) (layer_rule ...) (property ...))
+  // (net name [subnet] (pins ref ...) (order ref ...)
+  //  (expose|noexpose|source|load|terminator ref ...) (net_number n) (type fix|normal)
+  //  (supply power|ground) (unassigned) (fromto ...) (rule ...) (circuit ...) (layer_rule ...)
+  //  (property ...)); an autorouter's subnet number is passed over.
   bool LoadFromFile() override;
   // Creates the host net when it has none yet, and for a fixed net the rule that keeps the
   // router off it. Answers whether the net has its host net.

@@ -8,12 +8,15 @@
 #include "model/wiring/SpecctraWire.h"
 #include "rtl/PcbIteration.h"
 #include "rtl/TranslationState.h"
+#include "specctra_io/NumberParsing.h"
+#include "specctra_io/SpecctraParser.h"
 #include "specctra_io/SpecctraWriter.h"
 
 TSpecctraRoutedNet::TSpecctraRoutedNet(TSpecctraObject* owner, PcbHandle hostNet,
                                        const TRoutedNetContext* context)
     : TSpecctraAbstractWiringDescriptor(owner), FContext(context) {
-  SetHostHandle(hostNet);
+  // A net read from a file keeps the board as its host object: its copper goes there.
+  if (hostNet) SetHostHandle(hostNet);
 }
 
 TSpecctraRoutedNet::~TSpecctraRoutedNet() = default;
@@ -105,5 +108,49 @@ bool TSpecctraRoutedNet::ExportToFile() {
   if (Vias()) ExportAllToFile(Vias());
   writer.IndentOut(1);
   writer.WriteLine(")", true);
+  return true;
+}
+
+bool TSpecctraRoutedNet::LoadFromFile() {
+  TSpecctraParser& parser = *Parser();
+  const int32_t first = parser.NextToken();
+  if (first == tkOpenParen || first == tkCloseParen) return HandleToken() && false;
+  SetName(parser.TokenText());
+  bool result = true;
+  const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    switch (id) {
+      case KeywordId("wire"):
+        result = ParseWire() && result;
+        NameLastMember(Wires());
+        return true;
+      case KeywordId("via"):
+        result = ParseVia() && result;
+        NameLastMember(Vias());
+        return true;
+      default:
+        // A subnet number after the name is passed over.
+        return id == tkUnknownWord && ParseSpecctraInteger(parser.TokenText()).has_value();
+    }
+  });
+  return loopResult && result;
+}
+
+void TSpecctraRoutedNet::NameLastMember(TSpecctraList* list) {
+  if (!list || list->Count() == 0) return;
+  TSpecctraObject* member = list->ObjectAt(list->Count() - 1);
+  if (auto* wire = dynamic_cast<TSpecctraWire*>(member); wire && wire->NetName().empty())
+    wire->SetNetName(Name());
+  if (auto* via = dynamic_cast<TSpecctraViaInstance*>(member); via && via->NetName().empty())
+    via->SetNetName(Name());
+}
+
+bool TSpecctraRoutedNet::ExportToPcb() {
+  if (!FindNet(Name())) {
+    ReportWarning("Net " + Name() + " is not on the board: its " +
+                  std::to_string(WrittenObjectCount()) + " wires and vias are not imported.");
+    return false;
+  }
+  if (Wires()) ExportAllToPcb(Wires());
+  if (Vias()) ExportAllToPcb(Vias());
   return true;
 }

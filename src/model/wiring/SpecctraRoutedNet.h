@@ -1,6 +1,7 @@
 // A host net on its way into a routes or session file: named as the host net, with its
 // tracks and copper polygons as wires and its vias, written as a (net ...) block of the
-// network_out section.
+// network_out section; and the other way, a net block read from such a file whose wires and
+// vias become the host net's copper.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,12 @@ public:
   bool ImportFromPcb() override;
   //   (net NAME (wire ...) ... (via ...) ...), the name quoted when it holds a parenthesis.
   bool ExportToFile() override;
+  //   (net NAME [subnet] (wire ...) ... (via ...) ...), after the keyword net: its wires and
+  //   vias take the net's name.
+  bool LoadFromFile() override;
+  // The wires and vias read on the board, on the host net found for the name (none: the net
+  // is reported once and nothing of it is made).
+  bool ExportToPcb() override;
 
   // The wires taken from the board: its plain tracks, kept as records, and its polygon wires
   // in Wires().
@@ -35,6 +42,8 @@ private:
   void ImportVias(const TRoutedNetContext& context);
   // Gives each via the number of the tag at its host position, and a padstack that fits.
   void ApplyViaTags(const TRoutedNetContext& context);
+  // Gives the last wire or via read the net's name when it names none itself.
+  void NameLastMember(TSpecctraList* list);
 
   const TRoutedNetContext* FContext;
   std::unique_ptr<TRoutedNetContext> FOwnContext;

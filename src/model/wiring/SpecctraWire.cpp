@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "model/base/BoardHelpers.h"
+#include "model/base/SubnetNumber.h"
 #include "model/base/SpecctraText.h"
 #include "model/geometry/SpecctraFilledPolyShape.h"
 #include "model/geometry/SpecctraPolyLineShape.h"
@@ -53,16 +55,22 @@ void TSpecctraWire::AddWireVertex(double x, double y) {
 bool TSpecctraWire::LoadFromFile() {
   TSpecctraParser& parser = *Parser();
   bool result = true;
+  bool afterNetName = false;  // the next token may be a subnet number
   // A statement the wire does not know costs only itself.
   const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
+    if (std::exchange(afterNetName, false) && IsSubnetNumber(parser)) return true;
     switch (id) {
       case KeywordId("circle"):
       case KeywordId("path"):
+      case KeywordId("polyline_path"):
       case KeywordId("polygon"):
       case KeywordId("qarc"):
       case KeywordId("rect"): result = ParseShape() && result; return true;
       case KeywordId("window"): result = ParseWindow() && result; return true;
-      case KeywordId("net"): result = ReadWord(FNetName) && result; return true;
+      case KeywordId("net"):
+        afterNetName = ReadWord(FNetName);
+        result = afterNetName && result;
+        return true;
       case KeywordId("shield"): result = ReadWord(Options().ShieldNet) && result; return true;
       case KeywordId("supply"): Options().Supply = true; return true;
       case KeywordId("type"): result = ReadTypeWord() && result; return true;

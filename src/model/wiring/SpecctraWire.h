@@ -23,9 +23,10 @@ public:
   // Fixed, route and protect wires become tracks the router leaves alone.
   bool ShapesRouted() const override;
 
-  //   (wire shape (window shape) (net N) (shield N) (supply) (type t) (turret n) (attr fanout)
-  //         (connect ...))
-  // A turret outside 1 .. 127 raises std::range_error.
+  //   (wire shape (window shape) (net N [subnet]) (shield N) (supply) (type t) (turret n)
+  //         (attr fanout) (connect ...))
+  // The shape may be an autorouter's polyline_path; its clearance class is passed over. A
+  // turret outside 1 .. 127 raises std::range_error.
   bool LoadFromFile() override;
   // The primary shape's tracks (or polygon) on the board; then the parsed shapes are freed,
   // as nothing reads them again (the wire itself stays in its list).
@@ -48,6 +49,8 @@ public:
   int32_t Turret() const { return FOptions ? FOptions->Turret : kNoTurret; }
   const std::string& ShieldNet() const;
   const std::string& NetName() const { return FNetName; }
+  // The net of a wire read inside a net's block, which names no net of its own.
+  void SetNetName(std::string name) { FNetName = std::move(name); }
   bool Supply() const { return FOptions && FOptions->Supply; }
   // The wire's connect statement, nil when it has none.
   const TSpecctraConnection* Connection() const {

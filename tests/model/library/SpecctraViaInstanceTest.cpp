@@ -140,3 +140,18 @@ TEST(BestViaPadstack, ExactElseClosestSmallerElseFirstOnTheSpan) {
   EXPECT_STREQ(Chosen(passedOver, 40 * kMil), "none");
   EXPECT_STREQ(Chosen(passedOver, 40 * kMil, true), "SPARE") << "spare with a via number";
 }
+
+// An autorouter's via: a subnet number after the net, a clearance class.
+TEST(SpecctraViaInstance, ReadsAnAutoroutersVia) {
+  for (const char* text : {"(via V 10 20 (net N 1) (clearance_class default))",
+                           "(via V 10 20 (clearance_class kicad_default) (net N 12))"}) {
+    SCOPED_TRACE(text);
+    const TParsedVia parsed = ParseVia(text);
+    ASSERT_TRUE(parsed.Result);
+    EXPECT_EQ(parsed.Next, "NEXT");
+    EXPECT_EQ(parsed.Top->ErrorCount(), 0) << ::testing::PrintToString(parsed.Top->Lines());
+    EXPECT_EQ(parsed.Via->NetName(), "N");
+    EXPECT_EQ(parsed.Via->Position().X, 10);
+    EXPECT_EQ(parsed.Via->Position().Y, 20);
+  }
+}

@@ -136,7 +136,8 @@ TEST_F(SpecctraNetTest, UnknownValuesAndStatementsCostTheNetNothing) {
       {"(supply vdd)", "VDD"},
       {"(type)", ")"},
       {"(colour red)", "COLOUR"},
-      {"7", "7"},
+      // An autorouter's subnet number follows the name; only one number does.
+      {"7 8", "8"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Statement);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "model/geometry/ShapeTestSupport.h"
 #include "model/geometry/SpecctraPolyLineShape.h"
@@ -113,5 +114,49 @@ TEST(SpecctraWire, WritesItsPathAndTypesOtherThanNormal) {
     EXPECT_EQ(top.Written(), std::string("(wire (path TOP 10\r\n      0 0 \r\n      100 50 \r\n"
                                          "      )\r\n") +
                                  (*line ? "      " + std::string(line) : "") + ")\r\n");
+  }
+}
+
+// An autorouter's wire: a polyline path, a subnet number, a clearance class, shove_fixed.
+TEST(SpecctraWire, ReadsAnAutoroutersWire) {
+  struct TCase {
+    const char* Text;
+    std::vector<double> Vertices;  // x y of each
+    const char* Warning;           // the one report line, or nil
+  };
+  const TCase cases[] = {
+      {"(wire (polyline_path TOP 5 0 0 0 1  0 0 10 0  10 0 20 10  20 10 21 10) (net N 1) "
+       "(clearance_class default) (type shove_fixed))",
+       {0, 0, 10, 0, 20, 10}, nullptr},
+      {"(wire (polyline_path TOP 5 0 0 0 1  0 0 1 0  9 9 9 8) (net N))", {0, 0, 9, 0}, nullptr},
+      {"(wire (polyline_path TOP 5 0 0 0 1  0 0 1 0  0 5 1 5  9 9 9 8) (net N))",
+       {0, 0, 9, 0},
+       "WARNING: Polyline path on layer TOP in line 1: 1 of its lines meet the line before them "
+       "nowhere; they were left out."},
+      {"(wire (polyline_path TOP 5 0 0 0 1  0 0 1 0  9 9 9 8  1 2) (net N))", {0, 0, 9, 0},
+       "WARNING: Polyline path on layer TOP in line 1: its last point makes no line; it was left "
+       "out."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const TParsedWire parsed = ParseWire(c.Text);
+    ASSERT_TRUE(parsed.Result);
+    EXPECT_EQ(parsed.Next, "NEXT");
+    EXPECT_EQ(parsed.Top->ErrorCount(), 0) << ::testing::PrintToString(parsed.Top->Lines());
+    if (c.Warning) {
+      EXPECT_TRUE(parsed.Top->HasLine(c.Warning)) << ::testing::PrintToString(parsed.Top->Lines());
+    }
+    EXPECT_EQ(parsed.Wire->NetName(), "N");
+    EXPECT_TRUE(parsed.Wire->ShapesRouted()) << "shove_fixed copper is normal copper";
+    const TSpecctraAbstractGeometryShape* path = parsed.Wire->PrimaryShape();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->Kind(), ePolyLine_Shape);
+    EXPECT_EQ(path->LayerName(), "TOP");
+    std::vector<double> vertices;
+    for (const TVertex& vertex : path->Vertices()) {
+      vertices.push_back(vertex.X);
+      vertices.push_back(vertex.Y);
+    }
+    EXPECT_EQ(vertices, c.Vertices);
   }
 }

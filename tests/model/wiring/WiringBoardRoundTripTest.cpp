@@ -218,12 +218,16 @@ TEST_F(WiringOnBoard, UnknownStatementsCostAWireOrAViaNothing) {
   const TTaggedVias stored = LoadStoredViaTags(Board, errors);
   ASSERT_EQ(stored.Count(), 1) << ::testing::PrintToString(ReportLines());
   EXPECT_EQ(stored.Item(0).Number, 5);
+  // The autorouter's subnet numbers and clearance classes are passed over, the classes
+  // reported once; the unknown statement alone is an error.
   const std::vector<std::string> lines = ReportLines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) {
-                            return line.starts_with("ERROR: Unexpected token <CLEARANCE_CLASS>");
-                          }),
-            2);
+  const auto count = [&](std::string_view start) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.starts_with(start); });
+  };
+  EXPECT_EQ(count("ERROR: Unexpected token "), 1) << ::testing::PrintToString(lines);
+  EXPECT_EQ(count("ERROR: Unexpected token <SHOVE_FIXED>"), 1);
+  EXPECT_EQ(count("WARNING: Skipped block between lines: 1-1, from keyword: CLEARANCE_CLASS"), 1);
 }
 
 TEST_F(WiringOnBoard, ATrackIsWrittenByOneRoutedNetOnly) {
