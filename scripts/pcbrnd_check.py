@@ -9,9 +9,9 @@ into pcb-rnd in batch mode and their unconnected connections counted with `AddRa
   bare     the design with its wiring section taken out;
   session  the bare design with a wiring section made from the network_out of the session that
            `pcbhost import --ses` writes for the design: every wire and via of the session,
-           in the design's unit, layer and padstack names spelled as the design spells them
-           (the session gives unquoted words as the import read them, upper-cased), each with
-           its net. pcb-rnd reads it with the same design reader as "own".
+           in the design's unit, with its net, names exactly as the session spells them
+           (quoted there with the quote character it declares). pcb-rnd reads it with the
+           same design reader as "own".
   ses      (with --import-ses) the bare design with the session read by pcb-rnd's `ImportSes`.
            pcb-rnd 3.0 reads there only the dialect of sessions made for boards it wrote
            itself (layers named "<group id>__<group name>", numbers in nm whatever the
@@ -122,46 +122,47 @@ def design_unit_mm(text):
     return MM_PER.get(word, 0.0254)
 
 
-def design_names(text, keyword):
-    """The design's names after a keyword ('layer', 'padstack') by their upper-cased spelling."""
-    names = re.findall(r'\(\s*%s\s+("[^"]*"|[^\s()]+)' % keyword, text)
-    return {n.strip('"').upper(): n.strip('"') for n in names}
+def declared_quote(text, default):
+    """The quote character a parser section declares, else the default."""
+    found = re.search(r"\(\s*string_quote\s+(\S)", text)
+    return found.group(1) if found else default
 
 
-def quoted(name):
-    return '"%s"' % name if re.search(r'[\s()]', name) or not name else name
+def quoted(name, quote):
+    return quote + name + quote if re.search(r"[\s()';]", name) or not name else name
 
 
 def session_as_wiring(session, design):
     """A design wiring section holding the wires and vias of a session's network_out."""
-    root = tree(tokens(session, "'"))
+    quote = declared_quote(session, "'")
+    # The declaration's lone quote character would open a quoted word.
+    session = re.sub(r"\(\s*string_quote\s+\S\s*\)", "", session)
+    root = tree(tokens(session, quote))
     routes = child(root[0], "routes") if root and isinstance(root[0], list) else None
     resolution = child(routes, "resolution") if routes else None
     network = child(routes, "network_out") if routes else None
     if not resolution or not network:
         return "(wiring)"
     scale = MM_PER[resolution[1].lower()] / float(resolution[2]) / design_unit_mm(design)
-    layers = design_names(design, "layer")
-    padstacks = design_names(design, "padstack")
+    design_quote = declared_quote(design, '"')
+    name_of = lambda word: quoted(word.strip(quote), design_quote)
     number = lambda word: "%.6g" % (float(word) * scale)
     lines = ["(wiring"]
     for net in network:
         if not (isinstance(net, list) and net and net[0] == "net"):
             continue
-        name = quoted(net[1].strip("'"))
+        name = name_of(net[1])
         for item in net[2:]:
             if not isinstance(item, list) or not item:
                 continue
             if item[0] == "wire" and len(item) > 1 and isinstance(item[1], list):
                 shape = item[1]
-                layer = layers.get(shape[1].strip("'").upper(), shape[1].strip("'"))
                 coords = " ".join(number(w) for w in shape[3:] if isinstance(w, str))
                 lines.append("  (wire (%s %s %s %s) (net %s))" % (
-                    shape[0], quoted(layer), number(shape[2]), coords, name))
+                    shape[0], name_of(shape[1]), number(shape[2]), coords, name))
             elif item[0] == "via":
-                padstack = padstacks.get(item[1].strip("'").upper(), item[1].strip("'"))
                 lines.append("  (via %s %s %s (net %s))" % (
-                    quoted(padstack), number(item[2]), number(item[3]), name))
+                    name_of(item[1]), number(item[2]), number(item[3]), name))
     lines.append(")")
     return "\n".join(lines)
 

@@ -31,7 +31,7 @@ const std::set<std::string> kSkippedByDesign = {
     "PROPERTY",   "PLACE_RULE",         "PAIR",       "BUNDLE",
     "PART_LIBRARY", "PLACE_BOUNDARY",   "VIA_AT_SMD", "CLEARANCE_CLASS",
     "SNAP_ANGLE", "AUTOROUTE_SETTINGS", "VIA_RULE",   "VIA",
-    "GENERATED_BY_FREEROUTE", "GENERATED_BY_FREEROUTING"};
+    "GENERATED_BY_FREEROUTE", "GENERATED_BY_FREEROUTING", "PIN"};
 
 bool OpensAsDesign(const std::string& text) {
   const std::size_t start = text.find_first_not_of(" \t\r\n");

@@ -36,6 +36,12 @@ bool TSpecctraComponentInstance::HandleStatement(int32_t id, bool& result) {
     case KeywordId("logical_part"): FLogicalPart = Parser()->NextTokenText(); return true;
     case KeywordId("pn"): FPartNumber = Parser()->NextTokenText(); return true;
     case KeywordId("rule"): result = LoadRule() && result; return true;
+    case KeywordId("pin"):
+      // A pin's own rules (an autorouter writes its clearance class) have no counterpart on
+      // the board: reported once per design.
+      SkipBlockOncePerKind();
+      DecreaseDepth();
+      return true;
     case KeywordId("region"):
     case KeywordId("place_rule"):
     case KeywordId("property"):

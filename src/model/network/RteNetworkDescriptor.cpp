@@ -90,6 +90,17 @@ void TSpecctraRteNetworkDescriptor::ReadBoardNets() {
 }
 
 TSpecctraObject* TSpecctraRteNetworkDescriptor::FindNet(std::string_view name) {
+  // The wires and vias of a net ask for it one after another, by the name they were given.
+  if (FLastNet && name == FLastName) return FLastNet;
+  TSpecctraObject* net = FindBoardNet(name);
+  if (net) {
+    FLastNet = net;
+    FLastName = name;
+  }
+  return net;
+}
+
+TSpecctraObject* TSpecctraRteNetworkDescriptor::FindBoardNet(std::string_view name) {
   if (const auto handed = FNetObjects.find(name); handed != FNetObjects.end())
     return handed->second.get();
   if (!FBoardNetsRead) ReadBoardNets();

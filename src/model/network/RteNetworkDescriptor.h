@@ -41,6 +41,7 @@ private:
   TSpecctraRoutedNet& RoutedNetAt(int32_t index) const;
 
   void ReadBoardNets();
+  TSpecctraObject* FindBoardNet(std::string_view name);
 
   std::unique_ptr<TSpecctraList> FRoutedNets;
   std::unique_ptr<TRoutedNetContext> FContext;
@@ -48,4 +49,6 @@ private:
   std::map<std::string, PcbHandle, TLessIgnoringCase> FBoardNets;
   std::map<std::string, std::unique_ptr<TSpecctraObject>, TLessIgnoringCase> FNetObjects;
   bool FBoardNetsRead = false;
+  TSpecctraObject* FLastNet = nullptr;
+  std::string FLastName;
 };
