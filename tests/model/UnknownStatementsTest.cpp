@@ -86,13 +86,13 @@ TEST_F(UnknownStatementsTest, AnUnknownStatementCostsOnlyItself) {
   const TCase cases[] = {
       {{}, nullptr},
       {{.Image = "(outline_style (a (b c)) d)"}, "OUTLINE_STYLE"},
-      {{.Place = "(pin 16 (clearance_class x))"}, "PIN"},
       {{.Net = "(type protect)"}, "PROTECT"},
       {{.Net = "(colour (red))"}, "COLOUR"},
       {{.Net = "x"}, "X"},
       // An autorouter's subnet number and statements.
       {{.Net = "1"}, nullptr},
       {{.Image = "(clearance_class boundary)"}, nullptr, "CLEARANCE_CLASS"},
+      {{.Place = "(pin 16 (clearance_class x))"}, nullptr, "PIN"},
       {{.Class = "(clearance_class x)"}, nullptr, "CLEARANCE_CLASS"},
       {{.Class = "(via_rule default)"}, nullptr, "VIA_RULE"},
       {{.Structure = "(snap_angle fortyfive_degree)"}, nullptr, "SNAP_ANGLE"},
