@@ -96,7 +96,7 @@ int32_t TSpecctraRoutedNet::WireCount() const {
 }
 
 int64_t TSpecctraRoutedNet::WrittenObjectCount() const {
-  return WireCount() + (Vias() ? Vias()->Count() : 0);
+  return WireCount() + static_cast<int64_t>(FReadPaths.Count()) + (Vias() ? Vias()->Count() : 0);
 }
 
 bool TSpecctraRoutedNet::ExportToFile() {
@@ -119,13 +119,10 @@ bool TSpecctraRoutedNet::LoadFromFile() {
   bool result = true;
   const bool loopResult = RunTolerantParseLoop([&](int32_t id) {
     switch (id) {
-      case KeywordId("wire"):
-        result = ParseWire() && result;
-        NameLastMember(Wires());
-        return true;
+      case KeywordId("wire"): result = ParseRoutedWire() && result; return true;
       case KeywordId("via"):
         result = ParseVia() && result;
-        NameLastMember(Vias());
+        NameLastVia();
         return true;
       default:
         // A subnet number after the name is passed over.
@@ -135,13 +132,20 @@ bool TSpecctraRoutedNet::LoadFromFile() {
   return loopResult && result;
 }
 
-void TSpecctraRoutedNet::NameLastMember(TSpecctraList* list) {
-  if (!list || list->Count() == 0) return;
-  TSpecctraObject* member = list->ObjectAt(list->Count() - 1);
-  if (auto* wire = dynamic_cast<TSpecctraWire*>(member); wire && wire->NetName().empty())
-    wire->SetNetName(Name());
-  if (auto* via = dynamic_cast<TSpecctraViaInstance*>(member); via && via->NetName().empty())
-    via->SetNetName(Name());
+bool TSpecctraRoutedNet::ParseRoutedWire() {
+  auto wire = std::make_unique<TSpecctraWire>(this);
+  const bool result = wire->LoadFromFile();
+  DecreaseDepth();
+  if (!result) return false;
+  if (wire->NetName().empty()) wire->SetNetName(Name());
+  if (!FReadPaths.Take(*wire, Name())) EnsureWires().Add(std::move(wire));
+  return true;
+}
+
+void TSpecctraRoutedNet::NameLastVia() {
+  if (!Vias() || Vias()->Count() == 0) return;
+  auto& via = static_cast<TSpecctraViaInstance&>(*Vias()->ObjectAt(Vias()->Count() - 1));
+  if (via.NetName().empty()) via.SetNetName(Name());
 }
 
 bool TSpecctraRoutedNet::ExportToPcb() {
@@ -150,6 +154,7 @@ bool TSpecctraRoutedNet::ExportToPcb() {
                   std::to_string(WrittenObjectCount()) + " wires and vias are not imported.");
     return false;
   }
+  FReadPaths.ExportToPcb(*this, Name());
   if (Wires()) ExportAllToPcb(Wires());
   if (Vias()) ExportAllToPcb(Vias());
   return true;

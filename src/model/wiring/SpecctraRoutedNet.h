@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/wiring/AbstractWiringDescriptor.h"
+#include "model/wiring/ReadPaths.h"
 #include "model/wiring/RoutedTracks.h"
 
 struct TRoutedNetContext;
@@ -42,10 +43,14 @@ private:
   void ImportVias(const TRoutedNetContext& context);
   // Gives each via the number of the tag at its host position, and a padstack that fits.
   void ApplyViaTags(const TRoutedNetContext& context);
-  // Gives the last wire or via read the net's name when it names none itself.
-  void NameLastMember(TSpecctraList* list);
+  // A wire read from a file: kept small when it is a plain path, else as a wire object; a
+  // wire that names no net takes the net's.
+  bool ParseRoutedWire();
+  // Gives the last via read the net's name when it names none itself.
+  void NameLastVia();
 
   const TRoutedNetContext* FContext;
   std::unique_ptr<TRoutedNetContext> FOwnContext;
   TRoutedTracks FTracks;
+  TReadPaths FReadPaths;
 };
