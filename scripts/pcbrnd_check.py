@@ -22,8 +22,13 @@ A faithful session leaves as few rats as the design's own wiring ("session" equa
 "bare" shows how many connections the wiring makes. pcb-rnd is not a build requirement and
 this check is not part of CI (Debian: `apt-get install pcb-rnd`).
 
+With --router-sessions, the designs of sessions/ in the corpus, each with the session an
+autorouter wrote for it, are checked instead: the design wired by the router's session against
+the design wired by the session pcbhost writes after reading the router's into the board with
+`pcbhost import-routes`; both should leave the same rats and shorts.
+
 Usage: scripts/pcbrnd_check.py [--pcbhost PATH] [--limit N] [--timeout S] [--import-ses]
-                               [DESIGN ...]
+                               [--router-sessions] [DESIGN ...]
 Without designs, every routed design of $SPECCTRAIF_CORPUS (else ../shared/corpus) is taken,
 smallest first.
 """
@@ -132,9 +137,9 @@ def quoted(name, quote):
     return quote + name + quote if re.search(r"[\s()';]", name) or not name else name
 
 
-def session_as_wiring(session, design):
+def session_as_wiring(session, design, default_quote="'"):
     """A design wiring section holding the wires and vias of a session's network_out."""
-    quote = declared_quote(session, "'")
+    quote = declared_quote(session, default_quote)
     # The declaration's lone quote character would open a quoted word.
     session = re.sub(r"\(\s*string_quote\s+\S\s*\)", "", session)
     root = tree(tokens(session, quote))
@@ -223,6 +228,60 @@ def check(design, pcbhost, timeout, import_ses):
         return figures
 
 
+def check_router_session(design, pcbhost, timeout):
+    """The rats and shorts of the design wired by its router's session, and by the session we
+    write after reading the router's session into the board (pcbhost import-routes)."""
+    with tempfile.TemporaryDirectory(prefix="pcbrnd-check-") as folder:
+        text = read(design)
+        router_session = read(os.path.splitext(design)[0] + ".ses")
+        board = os.path.join(folder, "board.dsn")
+        shutil.copyfile(design, board)
+        steps = [[pcbhost, "import", board, "--force", "--quiet"],
+                 [pcbhost, "import-routes", os.path.join(folder, "board.pcbdoc"),
+                  os.path.splitext(design)[0] + ".ses", "--quiet"],
+                 [pcbhost, "export-session", os.path.join(folder, "board.pcbdoc"), "--quiet"]]
+        for step in steps:
+            if subprocess.run(step, capture_output=True, text=True).returncode != 0:
+                return None
+        bare = without_wiring(text)
+        # A router's session quotes names as the design it read does.
+        router = os.path.join(folder, "router.dsn")
+        with open(router, "w", encoding="utf-8") as f:
+            f.write(with_wiring(bare, session_as_wiring(router_session, text,
+                                                        declared_quote(text, '"'))))
+        ours = os.path.join(folder, "ours.dsn")
+        with open(ours, "w", encoding="utf-8") as f:
+            f.write(with_wiring(bare, session_as_wiring(read(os.path.join(folder, "board.ses")),
+                                                        text)))
+        return {"router": count_rats(router, [], timeout), "ours": count_rats(ours, [], timeout)}
+
+
+def router_session_pairs():
+    corpus = os.environ.get("SPECCTRAIF_CORPUS") or os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared", "corpus")
+    folder = os.path.join(corpus, "sessions")
+    if not os.path.isdir(folder):
+        sys.exit("no session pairs in %s; set SPECCTRAIF_CORPUS" % folder)
+    return sorted(os.path.join(folder, n) for n in os.listdir(folder)
+                  if n.endswith(".dsn") and os.path.exists(os.path.join(folder, n[:-4] + ".ses")))
+
+
+def main_router_sessions(pcbhost, timeout, designs):
+    print("%-60s %7s shorts %7s shorts" % ("design", "router", "ours"))
+    differing = 0
+    for design in designs or router_session_pairs():
+        figures = check_router_session(design, pcbhost, timeout)
+        name = os.path.basename(design)[:60]
+        if figures is None:
+            print("%-60s pcbhost failed" % name)
+            differing += 1
+            continue
+        print("%-60s %s %s" % (name, shown(figures["router"]), shown(figures["ours"])), flush=True)
+        differing += figures["router"][:2] != figures["ours"][:2]
+    print("%d designs: our session after reading the router's leaves other rats or shorts than "
+          "the router's own" % differing)
+
+
 def routed_corpus():
     corpus = os.environ.get("SPECCTRAIF_CORPUS") or os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared", "corpus")
@@ -245,12 +304,18 @@ def main():
     parser.add_argument("--import-ses", action="store_true",
                         help="also give pcb-rnd the session itself through ImportSes")
     parser.add_argument("--timeout", type=int, default=600, help="seconds per pcb-rnd run")
+    parser.add_argument("--router-sessions", action="store_true",
+                        help="the corpus's designs with their router's sessions (sessions/): "
+                             "the router's wiring against ours after import-routes")
     args = parser.parse_args()
     if not shutil.which("pcb-rnd"):
         sys.exit("pcb-rnd is not installed (Debian: apt-get install pcb-rnd)")
     pcbhost = os.path.abspath(args.pcbhost)
     if not os.access(pcbhost, os.X_OK):
         sys.exit("no pcbhost at %s" % pcbhost)
+    if args.router_sessions:
+        main_router_sessions(pcbhost, args.timeout, args.designs)
+        return
     designs = args.designs or routed_corpus()
     if args.limit:
         designs = designs[:args.limit]

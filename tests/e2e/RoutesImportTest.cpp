@@ -125,21 +125,6 @@ TEST_P(RoutedDesignSession, ComesBackIntoTheUnroutedBoard) {
   ExpectSameCopper(RoutedCopperOfSession(session), RoutedCopperOfSession(ours));
 }
 
-namespace {
-
-std::vector<std::filesystem::path> RoutedCorpusDesigns() {
-  std::vector<std::filesystem::path> routed;
-  for (const std::filesystem::path& design : CorpusDesigns()) {
-    const std::string text = TTempFolder::Read(design.string());
-    const std::size_t wiring = text.find("(wiring");
-    if (wiring != std::string::npos && text.find("(wire", wiring + 7) != std::string::npos)
-      routed.push_back(design);
-  }
-  return routed;
-}
-
-}  // namespace
-
 INSTANTIATE_TEST_SUITE_P(Corpus, RoutedDesignSession, ::testing::ValuesIn(RoutedCorpusDesigns()),
                          [](const auto& design) { return CorpusTestName(design.param); });
 

@@ -18,21 +18,6 @@
 
 namespace {
 
-// Whether a design's wiring section holds a wire or a via.
-bool IsRouted(const std::filesystem::path& design) {
-  const std::string text = TTempFolder::Read(design.string());
-  const std::size_t wiring = text.find("(wiring");
-  return wiring != std::string::npos && (text.find("(wire", wiring + 7) != std::string::npos ||
-                                         text.find("(via", wiring) != std::string::npos);
-}
-
-std::vector<std::filesystem::path> RoutedCorpusDesigns() {
-  std::vector<std::filesystem::path> routed;
-  for (const std::filesystem::path& design : CorpusDesigns())
-    if (IsRouted(design)) routed.push_back(design);
-  return routed;
-}
-
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))

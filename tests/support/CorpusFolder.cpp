@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 
@@ -40,6 +42,19 @@ std::vector<std::filesystem::path> CorpusDesigns() {
     if (entry.path().extension() == ".dsn") designs.push_back(entry.path());
   std::sort(designs.begin(), designs.end());
   return designs;
+}
+
+std::vector<std::filesystem::path> RoutedCorpusDesigns() {
+  std::vector<std::filesystem::path> routed;
+  for (const std::filesystem::path& design : CorpusDesigns()) {
+    std::ifstream file(design, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t wiring = text.find("(wiring");
+    if (wiring != std::string::npos && (text.find("(wire", wiring + 7) != std::string::npos ||
+                                        text.find("(via", wiring) != std::string::npos))
+      routed.push_back(design);
+  }
+  return routed;
 }
 
 std::string CorpusTestName(const std::filesystem::path& path) {

@@ -16,5 +16,8 @@ std::optional<std::filesystem::path> CorpusFolder();
 // The design files (.dsn) of the corpus, sorted by name; none when there is no corpus.
 std::vector<std::filesystem::path> CorpusDesigns();
 
+// The designs of the corpus whose wiring section holds a wire or a via.
+std::vector<std::filesystem::path> RoutedCorpusDesigns();
+
 // A test name from a file name: its letters and digits, the rest as underscores.
 std::string CorpusTestName(const std::filesystem::path& path);

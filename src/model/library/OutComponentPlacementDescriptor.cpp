@@ -128,7 +128,7 @@ bool TOutComponentPlacementDescriptor::LoadPlace() {
   }
   DecreaseDepth();
   if (words.size() < 3) return true;
-  TReadPlace place;
+  TCompInstancePlacementInfo place;
   place.Designator = words[0].second;
   const std::optional<double> x = ParseSpecctraReal(words[1].second);
   const std::optional<double> y = ParseSpecctraReal(words[2].second);
@@ -157,7 +157,7 @@ bool TOutComponentPlacementDescriptor::ExportToPcb() {
   });
   TTranslationState& state = TranslationState();
   if (FResolution > 0) state.ResolutionScale = FResolution;
-  for (const TReadPlace& place : FReadPlaces) {
+  for (const TCompInstancePlacementInfo& place : FReadPlaces) {
     const auto found = components.find(place.Designator);
     if (found == components.end()) {
       ReportWarning("Component " + place.Designator + " of the session is not on the board.");
@@ -171,7 +171,8 @@ bool TOutComponentPlacementDescriptor::ExportToPcb() {
 
 // The same steps the design import takes to place a new part: side and rotation, then the
 // position; the pads and outline are held relative to the part and follow it.
-void TOutComponentPlacementDescriptor::PlaceComponent(PcbHandle handle, const TReadPlace& place) {
+void TOutComponentPlacementDescriptor::PlaceComponent(PcbHandle handle,
+                                                      const TCompInstancePlacementInfo& place) {
   TPcbComponent component(handle);
   component.Update(kPcbMessageRead);
   component.SetLayer(place.Back ? kBottomLayer : kTopLayer);

@@ -43,20 +43,13 @@ public:
   bool ExportToPcb() override;
 
 private:
-  // A place statement as read, in the numbers of the placement's resolution.
-  struct TReadPlace {
-    std::string Designator;
-    double X = 0;
-    double Y = 0;
-    bool Back = false;
-    double Rotation = 0;
-  };
   bool LoadResolution();
   bool LoadComponent();
   bool LoadPlace();
-  void PlaceComponent(PcbHandle component, const TReadPlace& place);
+  void PlaceComponent(PcbHandle component, const TCompInstancePlacementInfo& place);
 
-  std::vector<TReadPlace> FReadPlaces;
+  // The place statements read, their positions in the numbers of the placement's resolution.
+  std::vector<TCompInstancePlacementInfo> FReadPlaces;
   double FResolution = 0;
 
   // Designator -> placement, duplicates kept in the order they came.
