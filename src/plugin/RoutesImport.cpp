@@ -63,11 +63,12 @@ void ImportRoutesIntoBoard(const std::string& path, PcbHandle board) {
     file->LoadFromFile();
     complete = file->BlockDepth() <= 0 && !parser->Aborted();
     if (!complete) {
-      file->ReportError("The file ends before its last block closes: nothing was imported.");
+      file->ReportError("The file was not read to its end: nothing was imported.");
       return false;
     }
     parser->ReleaseInput();
     return BuildOnBoard(board, [&] { return file->ExportToPcb(); });
   });
+  if (parser->Aborted()) Refuse("The route import was stopped: the board is left as it was.");
   if (!complete) Refuse(path + " ends before its last block closes: the board is left as it was.");
 }

@@ -2,6 +2,7 @@
 // autorouter wrote for designs of the corpus, our own sessions of the corpus's routed designs
 // read into boards imported without their wiring, and files the import must refuse.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BoardDocumentForms.h"
 #include "support/BuildPaths.h"
 #include "support/CopperComparison.h"
 #include "support/CorpusFolder.h"
@@ -16,6 +18,8 @@
 #include "support/RoutedCopper.h"
 
 namespace {
+
+using TJson = nlohmann::json;
 
 // The pairs of corpus/sessions: each design with the session an autorouter wrote for it.
 std::vector<std::filesystem::path> SessionPairs() {
@@ -197,4 +201,35 @@ TEST(RoutesImport, OutSavesElsewhere) {
   EXPECT_EQ(result.OutLines().front(), routed.OutLines().front()) << "the routed board's counts";
   EXPECT_TRUE(Contains(result.Out, "written: " + folder.Path("out.pcbdoc")));
   EXPECT_EQ(TTempFolder::Read(folder.Path("board.pcbdoc")), board);
+}
+
+// A place on the other side turns the part over: its pads follow it to the other copper side.
+TEST(RoutesImport, APlaceOnTheOtherSideTurnsThePartOver) {
+  TTempFolder folder;
+  folder.Write("board.dsn", TTempFolder::Read(FixturesDir() + "/kicad/two_layer.dsn"));
+  ASSERT_EQ(RunPcbhost(folder, {"import", "board.dsn", "--ses", "--quiet"}).ExitCode, 0);
+  std::string session = TTempFolder::Read(folder.Path("board.ses"));
+  const std::string back = "(place C1 12200000 -11200000 back 90)";
+  ASSERT_NE(session.find(back), std::string::npos) << session;
+  session.replace(session.find(back), back.size(), "(place C1 12000000 -11000000 front 90)");
+  folder.Write("moved.ses", session);
+  ASSERT_EQ(RunPcbhost(folder, {"import-routes", "board.pcbdoc", "moved.ses", "--quiet"}).ExitCode,
+            0);
+
+  const TJson board = board_document::AsVersion1(
+      TJson::parse(TTempFolder::Read(folder.Path("board.pcbdoc"))));
+  int64_t capacitor = 0;
+  for (const TJson& object : board["objects"])
+    if (object["kindName"] == "component" && object.value("designator", "") == "C1")
+      capacitor = object["handle"].get<int64_t>();
+  std::multiset<int> padLayers;
+  for (const TJson& object : board["objects"])
+    if (object["kindName"] == "pad" && object.value("container", int64_t{0}) == capacitor)
+      padLayers.insert(object.value("layer", 0));
+  EXPECT_EQ(padLayers, (std::multiset<int>{1, 1})) << "both pads on the top copper";
+  const TProgramResult again =
+      RunPcbhost(folder, {"export-session", "board.pcbdoc", "--out", "again.ses", "--quiet"});
+  ASSERT_EQ(again.ExitCode, 0) << again.Describe();
+  EXPECT_TRUE(Contains(TTempFolder::Read(folder.Path("again.ses")),
+                       "(place C1 12000000 -11000000 front 90)"));
 }
