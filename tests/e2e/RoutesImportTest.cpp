@@ -51,13 +51,6 @@ std::string ImportSessionAndExport(TTempFolder& folder, const std::string& desig
   return TTempFolder::Read(folder.Path("ours.ses"));
 }
 
-// The quote character the design declares, which its router's session quotes with.
-char DesignQuote(const std::string& design) {
-  const std::size_t at = design.find("(string_quote");
-  const std::size_t quote = at == std::string::npos ? at : design.find_first_not_of(" \t", at + 13);
-  return quote == std::string::npos ? '"' : design[quote];
-}
-
 // A place's designator: its key up to the side.
 std::string Designator(const TCopperItem& place) {
   return place.Key.substr(0, place.Key.rfind(' '));
@@ -96,7 +89,8 @@ TEST_P(RouterSession, ComesBackAsTheRouterWroteIt) {
   const std::string design = TTempFolder::Read(GetParam());
   TTempFolder folder;
   const std::string ours = ImportSessionAndExport(folder, design, session);
-  const TRoutedCopper router = RoutedCopperOfSession(session, DesignQuote(design));
+  // A router's session quotes names as the design it read does.
+  const TRoutedCopper router = RoutedCopperOfSession(session, DeclaredQuote(design, '"'));
   TRoutedCopper given = RoutedCopperOfSession(ours);
   // Parts the router's session does not place (a logo, say) stay where the design put them.
   std::set<std::string> placed;

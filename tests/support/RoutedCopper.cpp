@@ -8,6 +8,13 @@
 #include "common/AsciiText.h"
 #include "support/SExpression.h"
 
+char DeclaredQuote(const std::string& text, char fallback) {
+  const std::size_t at = text.find("(string_quote");
+  if (at == std::string::npos) return fallback;
+  const std::size_t quote = text.find_first_not_of(" \t\r\n", at + 13);
+  return quote == std::string::npos ? fallback : text[quote];
+}
+
 namespace {
 
 std::string Upper(std::string text) {
@@ -181,14 +188,6 @@ void AddWiring(const TSExpression& block, const std::string& net, double scale,
     else if (head == "via") AddVia(*item, net, scale, copper);
     else if (head == "net") AddWiring(*item, item->AtomAt(1), scale, copper);
   }
-}
-
-// The string quote a design or session declares in its parser block, else the fallback.
-char DeclaredQuote(const std::string& text, char fallback) {
-  const std::size_t at = text.find("(string_quote");
-  if (at == std::string::npos) return fallback;
-  const std::size_t quote = text.find_first_not_of(" \t\r\n", at + 13);
-  return quote == std::string::npos ? fallback : text[quote];
 }
 
 // The text of an expression, atoms upper-cased and separated by blanks.

@@ -36,6 +36,9 @@ struct TRoutedCopper {
   double SessionUnit = 0;
 };
 
+// The string quote a design or session declares in its parser block, else the fallback.
+char DeclaredQuote(const std::string& text, char fallback);
+
 // A design's placement and wiring, in its units: the design's unit statement, else its
 // resolution's unit; a section's own unit overrides, and a wiring section with its own
 // resolution counts in fractions of that resolution.

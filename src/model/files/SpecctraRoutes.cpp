@@ -152,13 +152,10 @@ bool TSpecctraSessionFile::LoadFromFile() {
 bool TSpecctraSessionFile::LoadSessionStatement(int32_t id, bool& result) {
   switch (id) {
     case KeywordId("placement"): result = LoadSection(*FPlacement) && result; return true;
-    case KeywordId("routes"): {
+    case KeywordId("routes"):
       // The routes block is read into the same sections as a routes file's.
-      const bool loopResult =
-          RunTolerantParseLoop([&](int32_t statement) { return LoadRoutesStatement(statement, result); });
-      result = loopResult && result;
+      result = TSpecctraRoutes::LoadFromFile() && result;
       return true;
-    }
     case KeywordId("base_design"):
     case KeywordId("was_is"):
       // The design's name and the router's pin swaps have no counterpart on the board.

@@ -4,6 +4,7 @@
 
 #include "common/NumberFormat.h"
 #include "model/base/SpecctraText.h"
+#include "model/files/ResolutionDescriptors.h"
 #include "rtl/PcbComponent.h"
 #include "rtl/PcbIteration.h"
 #include "rtl/TranslationState.h"
@@ -86,14 +87,7 @@ bool TOutComponentPlacementDescriptor::LoadFromFile() {
 //   (resolution UNIT n): the unit and the fractions of it that the numbers count.
 bool TOutComponentPlacementDescriptor::LoadResolution() {
   TSpecctraParser& parser = *Parser();
-  switch (parser.NextToken()) {
-    case KeywordId("inch"): SetUnitKind(uInch); break;
-    case KeywordId("mil"): SetUnitKind(uMil); break;
-    case KeywordId("cm"): SetUnitKind(uCm); break;
-    case KeywordId("mm"): SetUnitKind(uMm); break;
-    case KeywordId("um"): SetUnitKind(uUm); break;
-    default: parser.ReportUnexpected(); break;
-  }
+  SetUnitKind(UnitFromToken(*this, parser.NextToken()));
   const int32_t value = parser.ReadInteger();
   const bool read = !parser.NumberError() && value > 0;
   if (read) FResolution = value;
